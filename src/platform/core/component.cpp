@@ -1,0 +1,40 @@
+#include "platform/core/component.hpp"
+
+#include "platform/core/node.hpp"
+#include "platform/core/world.hpp"
+
+namespace tw {
+
+World& Component::GetWorld() const { return node_->GetWorld(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!created_ || destroy_requested_ || !node_->ActiveInHierarchy()) return;
+  World& w = GetWorld();
+  if (enabled) {
+    w.SendEnable(*this);
+    if (!started_) w.pending_start_.push_back(this);
+  } else {
+    w.SendDisable(*this);
+  }
+}
+
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && !destroy_requested_ && node_->ActiveInHierarchy();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) { return GetWorld().StartRoutine(*this, std::move(routine)); }
+void Component::StopRoutine(RoutineHandle handle) { GetWorld().StopRoutine(handle); }
+void Component::StopAllRoutines() { GetWorld().StopRoutinesOf(*this); }
+bool Component::IsRoutineRunning(RoutineHandle handle) const { return GetWorld().IsRoutineRunning(handle); }
+
+void Component::Invoke(std::string name, double delay_seconds, std::function<void()> fn) {
+  GetWorld().Invoke(*this, std::move(name), delay_seconds, std::move(fn));
+}
+void Component::CancelInvoke(std::string_view name) { GetWorld().CancelInvoke(*this, name, false); }
+void Component::CancelInvoke() { GetWorld().CancelInvoke(*this, {}, true); }
+bool Component::IsInvoking(std::string_view name) const { return GetWorld().IsInvoking(*this, name, false); }
+bool Component::IsInvoking() const { return GetWorld().IsInvoking(*this, {}, true); }
+
+}  // namespace tw

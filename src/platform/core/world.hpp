@@ -1,0 +1,239 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/main_thread_queue.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/routine.hpp"
+#include "platform/core/scene_registry.hpp"
+#include "platform/core/time.hpp"
+#include "platform/core/world_system.hpp"
+
+namespace tw {
+
+/// Progress of an asynchronous scene load; done at the end of a later frame than the request.
+struct AsyncSceneLoad {
+  float progress = 0;
+  bool is_done = false;
+};
+
+/// Owns every node, runs the frame in its fixed order and loads scenes. One frame (Step):
+///   main-thread queue; input; physics steps with their contacts; pending starts; every-frame callbacks;
+///   routines; delayed calls; tweens; after-frame callbacks; deferred destroys; a pending scene load; render.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  /// The world of this run (the last one constructed and still alive), for code with no node at hand.
+  static World* Current();
+
+  // Frames.
+  /// Runs one frame whose wall-clock length was `raw_delta` seconds.
+  void Step(double raw_delta);
+  const Time& GetTime() const { return time_; }
+  /// Takes effect from the next frame; reads back the requested value at once.
+  void SetTimeScale(float scale);
+  float TimeScale() const { return requested_time_scale_; }
+  void SetFixedDelta(float dt) { time_.fixed_delta = dt; }
+
+  MainThreadQueue& Queue() { return queue_; }
+
+  // Nodes.
+  /// A new node at the root of the scene being built or, outside a build, of the active scene.
+  Node* CreateNode(std::string name, Node* parent = nullptr);
+  /// Builds a registered template; the root is named "<template>(Clone)". nullptr (logged) for an unknown name.
+  Node* Instantiate(const std::string& template_name, Node* parent = nullptr);
+  void Destroy(Node* node, double delay_seconds = 0);
+  void Destroy(Component* component);
+  /// Keeps a root node (and its subtree) across scene loads; a child is first moved to the root.
+  void SurviveSceneLoads(Node* node);
+  bool SurvivesSceneLoads(const Node* node) const;
+
+  // Lookups: active nodes of every loaded scene, persistent ones included, in scene order; pending destroys skipped.
+  Node* FindByName(std::string_view name) const;
+  Node* FindByTag(std::string_view tag) const;
+  std::vector<Node*> FindAllByTag(std::string_view tag) const;
+  template <class T>
+  T* FindComponent() const {
+    T* found = nullptr;
+    VisitActive([&](Node& n) {
+      if (!found) found = n.GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> FindComponents() const {
+    std::vector<T*> out;
+    VisitActive([&](Node& n) {
+      for (T* t : n.GetComponents<T>()) out.push_back(t);
+      return true;
+    });
+    return out;
+  }
+  const std::vector<std::shared_ptr<Node>>& Roots() const { return roots_; }
+
+  // Scenes.
+  SceneRegistry& Scenes() { return scenes_; }
+  TemplateRegistry& Templates() { return templates_; }
+  /// Loads a scene now, outside any frame: the start-up of the run and of tests.
+  bool LoadSceneNow(int build_index);
+  bool LoadSceneNow(const std::string& name);
+  /// Loads at the end of this frame.
+  bool LoadScene(int build_index);
+  bool LoadScene(const std::string& name);
+  /// Loads at the end of a later frame; read progress and is_done from the result.
+  std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(int build_index);
+  std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
+  const std::string& ActiveSceneName() const { return active_scene_name_; }
+  int ActiveSceneIndex() const { return active_scene_index_; }
+
+  // Application.
+  void SendFocus(bool has_focus);
+  void SendPause(bool paused);
+  void RequestQuit() { quit_requested_ = true; }
+  bool QuitRequested() const { return quit_requested_; }
+  void SetTargetFrameRate(int fps) { target_frame_rate_ = fps; }
+  int TargetFrameRate() const { return target_frame_rate_; }
+
+  // Systems.
+  template <class S, class... A>
+  S& AddSystem(A&&... args) {
+    auto s = std::make_unique<S>(std::forward<A>(args)...);
+    S& ref = *s;
+    systems_.push_back({std::type_index(typeid(S)), std::move(s)});
+    return ref;
+  }
+  template <class S>
+  S* GetSystem() const {
+    for (auto& e : systems_)
+      if (e.type == std::type_index(typeid(S))) return static_cast<S*>(e.system.get());
+    return nullptr;
+  }
+  /// The system of type S, added with default arguments when missing.
+  template <class S>
+  S& EnsureSystem() {
+    if (S* s = GetSystem<S>()) return *s;
+    return AddSystem<S>();
+  }
+
+  /// Runs fn, logging what it throws as an error naming `what`: the boundary every callback passes.
+  static void Guard(std::string_view what, const std::function<void()>& fn);
+
+  /// Delivers a contact to the enabled components of `node` (called by the physics layer).
+  enum class ContactPhase { Begin, Stay, End };
+  void DeliverContact(Node& node, ContactPhase phase, const Contact2D& contact);
+
+ private:
+  friend class Node;
+  friend class Component;
+  struct SystemEntry {
+    std::type_index type;
+    std::unique_ptr<WorldSystem> system;
+  };
+  struct RoutineEntry {
+    std::uint64_t id;
+    Handle<Component> owner;
+    Routine::CoHandle co;
+  };
+  struct InvokeEntry {
+    Handle<Component> owner;
+    std::string name;
+    double due;
+    std::uint64_t sequence;
+    std::function<void()> fn;
+  };
+  struct DelayedDestroy {
+    Handle<Node> node;
+    double due;
+  };
+  struct PendingLoad {
+    const SceneInfo* scene = nullptr;
+    std::shared_ptr<AsyncSceneLoad> async;
+    bool frame_passed = false;
+  };
+
+  static bool Live(const Component* c);
+  void VisitActive(const std::function<bool(Node&)>& visit) const;
+  static bool VisitNode(Node& node, const std::function<bool(Node&)>& visit);
+
+  // Lifecycle.
+  void OnComponentAttached(Component& c);
+  void RunCreateAndEnable(std::vector<Component*> batch);
+  void RunStarts(std::vector<Component*> batch);
+  void Activate(Node& node);
+  void Deactivate(Node& node);
+  void CollectSubtree(Node& node, std::vector<Component*>& out, bool only_active);
+  void SortByOrder(std::vector<Component*>& list) const;
+  void SendCreate(Component& c);
+  void SendEnable(Component& c);
+  void SendDisable(Component& c);
+  void MergeAdded();
+  void RequestDestroy(Node& node);
+  void FinishDestroys();
+  void DestroyNow(Node& node);
+  void DestroyComponentNow(Component& c);
+  void DetachRoot(Node& node);
+  void RunPendingStarts();
+  void RunPhysics();
+  void RunFrameCallbacks();
+  void RunAfterFrameCallbacks();
+  void RunRoutines(bool physics_step_only);
+  void RunInvokes();
+  bool ResumeIfDue(RoutineEntry& e, bool physics_step_only);
+  void Resume(std::uint64_t id, Routine::CoHandle co);
+  void ApplyPendingLoad();
+  void LoadSceneInfo(const SceneInfo& scene);
+  bool RequestLoad(const SceneInfo* scene, std::shared_ptr<AsyncSceneLoad> async, std::string_view what);
+
+  // Routines and delayed calls (used by Component).
+  RoutineHandle StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopRoutinesOf(const Component& owner);
+  bool IsRoutineRunning(RoutineHandle handle) const;
+  void Invoke(Component& owner, std::string name, double delay, std::function<void()> fn);
+  void CancelInvoke(const Component& owner, std::string_view name, bool all);
+  bool IsInvoking(const Component& owner, std::string_view name, bool all) const;
+
+  Time time_;
+  float requested_time_scale_ = 1;
+  double physics_accumulator_ = 0;
+  MainThreadQueue queue_;
+  SceneRegistry scenes_;
+  TemplateRegistry templates_;
+  std::vector<SystemEntry> systems_;
+
+  std::vector<std::shared_ptr<Node>> roots_;
+  std::vector<Component*> components_;  // every live component, by execution order then creation
+  std::vector<Component*> added_;       // attached since the last merge
+  std::vector<Component*> pending_start_;
+  std::vector<Handle<Node>> destroy_queue_;
+  std::vector<Component*> component_destroy_queue_;
+  std::vector<DelayedDestroy> delayed_destroys_;
+  std::vector<RoutineEntry> routines_;
+  std::vector<InvokeEntry> invokes_;
+  std::uint64_t next_sequence_ = 0;
+  std::uint64_t next_routine_id_ = 0;
+  int batch_depth_ = 0;
+  std::vector<Component*> batch_;
+
+  PendingLoad pending_load_;
+  int current_scene_ = 0;  // id of the active scene's nodes
+  std::string active_scene_name_;
+  int active_scene_index_ = -1;
+  int building_scene_ = -1;
+
+  bool quit_requested_ = false;
+  int target_frame_rate_ = 60;
+};
+
+}  // namespace tw
