@@ -665,7 +665,8 @@ void World::RunInvokes() {
   for (auto& e : invokes_)
     if (e.due <= time_.time) due.push_back({e.due, e.sequence});
   std::sort(due.begin(), due.end());
-  for (auto& [when, sequence] : due) {
+  for (const auto& item : due) {
+    std::uint64_t sequence = item.second;
     // Looked up again each time: an earlier call of this batch may have cancelled it.
     auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) { return e.sequence == sequence; });
     if (it == invokes_.end()) continue;
