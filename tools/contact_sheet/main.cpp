@@ -1,0 +1,93 @@
+// contact_sheet: one PNG showing every SVG under an art folder, each fitted into a cell with its path beneath.
+//   contact_sheet <art_dir> <out.png>
+// Runs without a window or display. Exit status: 0 all drawings rendered, 1 some failed (they are marked on the
+// sheet and named on stderr) or there were none, 2 bad arguments or the sheet could not be written.
+// Our own main(): no SDL_main indirection, since the tool never opens a window.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "sheet.hpp"
+#include "svg_fit.hpp"
+
+#ifndef TW_CONTACT_SHEET_FONT
+#define TW_CONTACT_SHEET_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> find_svgs(const fs::path& root, std::error_code& error) {
+  std::vector<fs::path> files;
+  for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+    if (it->is_regular_file() && it->path().extension() == ".svg") files.push_back(it->path());
+  }
+  // Sorted so the sheet keeps the same order from run to run and similar files sit together.
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: contact_sheet <art_dir> <out.png>\n";
+    return 2;
+  }
+  const fs::path art_dir = argv[1];
+  const fs::path out_file = argv[2];
+  if (!fs::is_directory(art_dir)) {
+    std::cerr << "contact_sheet: " << art_dir.string() << " is not a folder\n";
+    return 2;
+  }
+  std::error_code error;
+  const std::vector<fs::path> files = find_svgs(art_dir, error);
+  if (error) {
+    std::cerr << "contact_sheet: cannot read " << art_dir.string() << ": " << error.message() << "\n";
+    return 2;
+  }
+  if (files.empty()) {
+    std::cerr << "contact_sheet: no .svg files under " << art_dir.string() << "\n";
+    return 1;
+  }
+
+  if (TTF_Init() != 0) {
+    std::cerr << "contact_sheet: cannot start the font renderer: " << TTF_GetError() << "\n";
+    return 2;
+  }
+  int status = 0;
+  {
+    sheet::FontPtr font(TTF_OpenFont(TW_CONTACT_SHEET_FONT, 12));
+    if (!font) {
+      std::cerr << "contact_sheet: cannot open font " << TW_CONTACT_SHEET_FONT << ": " << TTF_GetError() << "\n";
+      TTF_Quit();
+      return 2;
+    }
+    std::vector<sheet::Entry> entries;
+    for (const fs::path& file : files) {
+      sheet::FitResult fitted = sheet::load_svg_fitted(file, sheet::kBox);
+      if (!fitted.image) {
+        std::cerr << "contact_sheet: " << file.string() << ": " << fitted.error << "\n";
+        status = 1;
+      }
+      entries.push_back({fs::relative(file, art_dir).generic_string(), std::move(fitted.image)});
+    }
+    sheet::SurfacePtr composed = sheet::compose(entries, *font);
+    if (!composed || IMG_SavePNG(composed.get(), out_file.string().c_str()) != 0) {
+      std::cerr << "contact_sheet: cannot write " << out_file.string() << ": " << SDL_GetError() << "\n";
+      status = 2;
+    } else {
+      std::cout << "contact_sheet: " << files.size() << " drawings -> " << out_file.string() << "\n";
+    }
+  }
+  TTF_Quit();
+  return status;
+}

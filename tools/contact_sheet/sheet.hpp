@@ -1,0 +1,23 @@
+// Lays rasterised drawings out in a labelled grid on one surface.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <string>
+#include <vector>
+
+#include "sdl_handles.hpp"
+
+namespace sheet {
+
+constexpr int kBox = 180;  // each drawing is fitted into a box this size
+
+struct Entry {
+  std::string label;  // the file's path relative to the art folder
+  SurfacePtr image;   // empty when the file failed to load; its cell is then marked
+};
+
+// Returns an empty pointer (with SDL_GetError set) when the surface cannot be created.
+SurfacePtr compose(const std::vector<Entry>& entries, TTF_Font& font);
+
+}  // namespace sheet
