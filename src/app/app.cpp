@@ -11,6 +11,8 @@
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/world.hpp"
+#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/sqlite_prefs.hpp"
 
 namespace tw::app {
 namespace {
@@ -53,6 +55,14 @@ int Run(int argc, char** argv) {
   Log::OpenFile(data_dir / "tidewharf.log");
   Log::Info("data directory " + data_dir.string());
   if (options.seed) Random::Global().Seed(*options.seed);
+
+  auto store = SqlitePrefs::Open(data_dir);
+  if (!store.store) {
+    std::cerr << "tidewharf: " << store.error << "\n";
+    Log::Error(store.error);
+    return 1;
+  }
+  Prefs::Install(store.store);
 
   World world;
   content::RegisterScenes(world);

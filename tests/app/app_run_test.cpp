@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int exit_code = -1;
+  std::string output;
+};
+
+// Runs the real program with its output captured; arguments come from the tests, never from outside.
+RunResult RunApp(const std::string& args, const std::string& env = "") {
+  fs::path out = fs::temp_directory_path() / ("tw_app_out_" + std::to_string(::getpid()));
+  std::string cmd = env + " '" + std::string(TW_APP_BINARY) + "' " + args + " > '" + out.string() + "' 2>&1";
+  int status = std::system(cmd.c_str());
+  RunResult r;
+  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(out);
+  std::stringstream text;
+  text << in.rdbuf();
+  r.output = text.str();
+  fs::remove(out);
+  return r;
+}
+
+class AppRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tw_app_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST_F(AppRunTest, AHeadlessRunCreatesTheDataDirectoryWithItsStoreAndLog) {
+  RunResult r = RunApp("--headless --frames 10 --data-dir '" + (dir / "nested").string() + "'");
+  EXPECT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_TRUE(fs::exists(dir / "nested" / "prefs.sqlite3"));
+  EXPECT_TRUE(fs::exists(dir / "nested" / "tidewharf.log"));
+}
+
+TEST_F(AppRunTest, NoDisplayWithoutHeadlessSaysHowToRunHeadless) {
+  RunResult r = RunApp("--frames 1 --data-dir '" + dir.string() + "'", "env -u DISPLAY -u WAYLAND_DISPLAY");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+}
+
+TEST_F(AppRunTest, ABadCommandLineExitsWithUsage) {
+  RunResult r = RunApp("--frames lots");
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.output.find("usage: tidewharf"), std::string::npos) << r.output;
+}
+
+TEST_F(AppRunTest, AnUnusableDataDirectoryIsAClearError) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "file") << "not a folder";
+  RunResult r = RunApp("--headless --frames 1 --data-dir '" + (dir / "file").string() + "'");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.output.find((dir / "file").string()), std::string::npos) << r.output;
+}
+
+}  // namespace
