@@ -50,6 +50,7 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   /// Enabled, on a node that is active in the hierarchy, and not being destroyed.
   bool IsActiveAndEnabled() const;
+  bool IsDestroyRequested() const override { return destroy_requested_ || IsDestroyed(); }
 
   // Routines owned by this component.
   RoutineHandle StartRoutine(Routine routine);

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "platform/core/handle.hpp"
+#include "platform/core/log.hpp"
+
+#include <exception>
+#include <string>
 
 namespace tw {
 
@@ -69,8 +73,18 @@ class Event {
   void Raise(Args... args) const {
     std::vector<Entry> snapshot = listeners_;
     for (const Entry& e : snapshot) {
-      if (e.owned && e.owner.Expired()) continue;
-      e.fn(args...);
+      if (e.owned) {
+        Object* owner = e.owner.Get();
+        if (!owner || owner->IsDestroyRequested()) continue;
+      }
+      // One failing listener must not keep the others from hearing the event.
+      try {
+        e.fn(args...);
+      } catch (const std::exception& ex) {
+        Log::Error(std::string("event listener failed: ") + ex.what());
+      } catch (...) {
+        Log::Error("event listener failed");
+      }
     }
   }
   void operator()(Args... args) const { Raise(args...); }

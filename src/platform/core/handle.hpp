@@ -10,6 +10,8 @@ class Object : public std::enable_shared_from_this<Object> {
  public:
   virtual ~Object() = default;
   bool IsDestroyed() const { return destroyed_; }
+  /// True from the destroy request on (nodes and components override it); listeners are skipped from then.
+  virtual bool IsDestroyRequested() const { return destroyed_; }
 
  protected:
   Object() = default;

@@ -63,6 +63,14 @@ void Node::SetParent(Node* parent, bool keep_world) {
   }
   persistent_ = false;
 
+  // Moving into a doomed subtree dooms this node too; moving out of one does not save it, but it is no longer
+  // reached through the old parent, so it needs its own place in the destroy queue.
+  if (parent && parent->destroy_requested_ && !destroy_requested_) {
+    world_->RequestDestroy(*this);
+  } else if (destroy_requested_ && !(parent && parent->destroy_requested_)) {
+    world_->destroy_queue_.push_back(GetHandle());
+  }
+
   if (keep_world) {
     SetPosition(pos);
     SetRotation(rot);

@@ -36,7 +36,9 @@ class Node : public Object {
   bool ActiveInHierarchy() const;
   void SetActive(bool active);
   /// Marked for destruction: skipped by lookups and callbacks until the end of the frame removes it.
-  bool IsDestroyRequested() const { return destroy_requested_; }
+  bool IsDestroyRequested() const override { return destroy_requested_ || IsDestroyed(); }
+  /// Active in the hierarchy and not being destroyed: what systems that draw or simulate a node ask.
+  bool IsLive() const { return !destroy_requested_ && ActiveInHierarchy(); }
 
   // Hierarchy.
   Node* Parent() const { return parent_; }

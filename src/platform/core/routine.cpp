@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 
 namespace tw {
@@ -12,9 +11,9 @@ void Routine::promise_type::unhandled_exception() {
   try {
     throw;
   } catch (const std::exception& e) {
-    Log::Error(std::string("routine failed: ") + e.what());
+    error = e.what();
   } catch (...) {
-    Log::Error("routine failed");
+    error = "unknown failure";
   }
   done = true;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace tw {
 
@@ -30,6 +31,7 @@ class Routine {
     World* world = nullptr;
     RoutineWait wait;
     bool done = false;
+    std::string error;  // what a throw out of the body said; the runner logs it with the owner's name
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

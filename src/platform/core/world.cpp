@@ -1,6 +1,7 @@
 #include "platform/core/world.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -28,15 +29,14 @@ void Call(Component& c, const char* callback, F&& f) {
 
 bool World::Live(const Component* c) { return !c->IsDestroyed() && !c->destroy_requested_; }
 
-World::World() { g_current = this; }
+World::World() : previous_(g_current) { g_current = this; }
 
 World::~World() {
-  for (auto& root : std::vector<std::shared_ptr<Node>>(roots_)) RequestDestroy(*root);
-  FinishDestroys();
+  DestroyRoots(true);
   for (auto& r : routines_)
     if (r.co) r.co.destroy();
   routines_.clear();
-  if (g_current == this) g_current = nullptr;
+  if (g_current == this) g_current = previous_;
 }
 
 World* World::Current() { return g_current; }
@@ -51,13 +51,14 @@ void World::Guard(std::string_view what, const std::function<void()>& fn) {
   }
 }
 
-void World::SetTimeScale(float scale) { requested_time_scale_ = scale < 0 ? 0 : scale; }
+void World::SetTimeScale(float scale) { requested_time_scale_ = scale >= 0 && std::isfinite(scale) ? scale : 0; }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Frame
 
 void World::Step(double raw_delta) {
-  if (raw_delta < 0) raw_delta = 0;
+  if (!std::isfinite(raw_delta) || raw_delta < 0) raw_delta = 0;
+  in_step_ = true;
   time_.real_time_since_startup += raw_delta;
   float unscaled = static_cast<float>(std::min<double>(raw_delta, Time::kMaxFrameDelta));
   time_.time_scale = requested_time_scale_;
@@ -80,6 +81,7 @@ void World::Step(double raw_delta) {
   FinishDestroys();
   ApplyPendingLoad();
   for (auto& s : systems_) Guard("render", [&] { s.system->Render(*this); });
+  in_step_ = false;
 }
 
 void World::RunPhysics() {
@@ -140,19 +142,22 @@ void World::RunAfterFrameCallbacks() {
 }
 
 void World::SendFocus(bool has_focus) {
-  MergeAdded();
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->created_ && c->IsActiveAndEnabled()) Call(*c, "OnFocus", [&] { c->OnFocus(has_focus); });
-  }
+  for (Component* c : LiveSnapshot())
+    if (Live(c) && c->created_ && c->IsActiveAndEnabled()) Call(*c, "OnFocus", [&] { c->OnFocus(has_focus); });
 }
 
 void World::SendPause(bool paused) {
-  MergeAdded();
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->created_ && c->IsActiveAndEnabled()) Call(*c, "OnPause", [&] { c->OnPause(paused); });
-  }
+  for (Component* c : LiveSnapshot())
+    if (Live(c) && c->created_ && c->IsActiveAndEnabled()) Call(*c, "OnPause", [&] { c->OnPause(paused); });
+}
+
+std::vector<Component*> World::LiveSnapshot() const {
+  // A copy, so a callback that adds components (or a send from inside a frame) never disturbs a running walk.
+  std::vector<Component*> all = components_;
+  for (Component* c : added_)
+    if (std::find(all.begin(), all.end(), c) == all.end()) all.push_back(c);
+  SortByOrderStatic(all);
+  return all;
 }
 
 void World::DeliverContact(Node& node, ContactPhase phase, const Contact2D& contact) {
@@ -178,6 +183,7 @@ Node* World::CreateNode(std::string name, Node* parent) {
   Node* raw = node.get();
   if (parent) {
     raw->parent_ = parent;
+    raw->destroy_requested_ = parent->destroy_requested_;  // a child of a doomed node goes with it
     parent->children_.push_back(std::move(node));
   } else {
     raw->scene_ = building_scene_ >= 0 ? building_scene_ : current_scene_;
@@ -192,9 +198,11 @@ Node* World::Instantiate(const std::string& template_name, Node* parent) {
     Log::Error("unknown template '" + template_name + "'");
     return nullptr;
   }
+  // A copy: a builder that registers templates may move the registry's entries while it runs.
+  std::function<void(Node&)> builder = *build;
   Node* node = CreateNode(template_name + "(Clone)", parent);
   ++batch_depth_;
-  Guard("template '" + template_name + "'", [&] { (*build)(*node); });
+  Guard("template '" + template_name + "'", [&] { builder(*node); });
   if (--batch_depth_ == 0) {
     std::vector<Component*> batch;
     batch.swap(batch_);
@@ -215,7 +223,9 @@ void World::OnComponentAttached(Component& c) {
   }
 }
 
-void World::SortByOrder(std::vector<Component*>& list) const {
+void World::SortByOrder(std::vector<Component*>& list) const { SortByOrderStatic(list); }
+
+void World::SortByOrderStatic(std::vector<Component*>& list) {
   std::stable_sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
     int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
     if (oa != ob) return oa < ob;
@@ -464,7 +474,8 @@ bool World::RequestLoad(const SceneInfo* scene, std::shared_ptr<AsyncSceneLoad> 
     Log::Error("cannot load scene " + std::string(what) + ": no such scene");
     return false;
   }
-  pending_load_ = {scene, std::move(async), false};
+  if (pending_load_.async) superseded_loads_.push_back(pending_load_.async);
+  pending_load_ = {*scene, std::move(async), false};
   return true;
 }
 
@@ -485,22 +496,23 @@ std::shared_ptr<AsyncSceneLoad> World::LoadSceneAsync(const std::string& name) {
 }
 
 bool World::LoadSceneNow(int build_index) {
-  const SceneInfo* s = scenes_.ByIndex(build_index);
-  if (!s) {
-    Log::Error("cannot load scene " + std::to_string(build_index) + ": no such scene");
-    return false;
-  }
-  LoadSceneInfo(*s);
-  return true;
+  return LoadNowOrAtFrameEnd(scenes_.ByIndex(build_index), std::to_string(build_index));
 }
 
-bool World::LoadSceneNow(const std::string& name) {
-  const SceneInfo* s = scenes_.ByName(name);
-  if (!s) {
-    Log::Error("cannot load scene '" + name + "': no such scene");
+bool World::LoadSceneNow(const std::string& name) { return LoadNowOrAtFrameEnd(scenes_.ByName(name), "'" + name + "'"); }
+
+bool World::LoadNowOrAtFrameEnd(const SceneInfo* scene, const std::string& what) {
+  if (!scene) {
+    Log::Error("cannot load scene " + what + ": no such scene");
     return false;
   }
-  LoadSceneInfo(*s);
+  if (in_step_) {
+    // Unloading now would free the caller while its callback runs.
+    Log::Warning("scene " + what + " asked to load during a frame: it loads at the end of the frame");
+    return RequestLoad(scene, nullptr, what);
+  }
+  SceneInfo copy = *scene;
+  LoadSceneInfo(copy);
   return true;
 }
 
@@ -513,17 +525,33 @@ void World::ApplyPendingLoad() {
   }
   PendingLoad load = std::move(pending_load_);
   pending_load_ = {};
+  std::vector<std::shared_ptr<AsyncSceneLoad>> finished;
+  finished.swap(superseded_loads_);
+  if (load.async) finished.push_back(load.async);
   LoadSceneInfo(*load.scene);
-  if (load.async) {
-    load.async->progress = 1.0f;
-    load.async->is_done = true;
+  // A load that another request replaced still reports done, so nothing waits on it for ever.
+  for (auto& op : finished) {
+    op->progress = 1.0f;
+    op->is_done = true;
+  }
+}
+
+void World::DestroyRoots(bool include_persistent) {
+  // Destroyed callbacks may create nodes; those go too, until a pass finds nothing new.
+  for (;;) {
+    bool any = false;
+    for (auto& root : std::vector<std::shared_ptr<Node>>(roots_)) {
+      if ((root->persistent_ && !include_persistent) || root->destroy_requested_) continue;
+      RequestDestroy(*root);
+      any = true;
+    }
+    FinishDestroys();
+    if (!any) return;
   }
 }
 
 void World::LoadSceneInfo(const SceneInfo& scene) {
-  for (auto& root : std::vector<std::shared_ptr<Node>>(roots_))
-    if (!root->persistent_) RequestDestroy(*root);
-  FinishDestroys();
+  DestroyRoots(false);
 
   ++current_scene_;
   active_scene_name_ = scene.name;
@@ -565,6 +593,15 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
 
 void World::Resume(std::uint64_t id, Routine::CoHandle co) {
   co.resume();
+  if (!co.promise().error.empty()) {
+    std::string where = "a routine";
+    for (auto& e : routines_)
+      if (e.id == id)
+        if (Component* owner = e.owner.Get())
+          where = "a routine of " + std::string(owner->TypeName()) + " on '" + owner->GetNode().Name() + "'";
+    Log::Error(where + " failed: " + co.promise().error);
+    co.promise().error.clear();
+  }
   // The list may have grown (the routine started others) or the routine may have been stopped while it ran.
   for (auto& e : routines_) {
     if (e.id != id) continue;
@@ -590,7 +627,9 @@ bool World::ResumeIfDue(RoutineEntry& e, bool physics_step_only) {
     case RoutineWait::Kind::RealSeconds: return time_.real_time >= w.until;
     case RoutineWait::Kind::Until: {
       bool ready = false;
-      Guard("routine condition", [&] { ready = w.predicate && w.predicate(); });
+      // A copy: the condition may stop its own routine, which frees the frame that holds the original.
+      std::function<bool()> predicate = w.predicate;
+      Guard("routine condition", [&] { ready = predicate && predicate(); });
       return ready;
     }
   }
@@ -609,6 +648,7 @@ void World::RunRoutines(bool physics_step_only) {
       continue;
     }
     if (owner->destroy_requested_ || !ResumeIfDue(routines_[i], physics_step_only)) continue;
+    if (routines_[i].id == 0 || !routines_[i].co) continue;  // stopped by its own condition
     Routine::CoHandle co = routines_[i].co;
     routines_[i].co = {};  // running
     Resume(routines_[i].id, co);

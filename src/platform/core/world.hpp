@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -157,7 +158,7 @@ class World {
     double due;
   };
   struct PendingLoad {
-    const SceneInfo* scene = nullptr;
+    std::optional<SceneInfo> scene;  // a copy: registering scenes meanwhile must not move it
     std::shared_ptr<AsyncSceneLoad> async;
     bool frame_passed = false;
   };
@@ -174,6 +175,9 @@ class World {
   void Deactivate(Node& node);
   void CollectSubtree(Node& node, std::vector<Component*>& out, bool only_active);
   void SortByOrder(std::vector<Component*>& list) const;
+  static void SortByOrderStatic(std::vector<Component*>& list);
+  std::vector<Component*> LiveSnapshot() const;
+  void DestroyRoots(bool include_persistent);
   void SendCreate(Component& c);
   void SendEnable(Component& c);
   void SendDisable(Component& c);
@@ -194,6 +198,7 @@ class World {
   void ApplyPendingLoad();
   void LoadSceneInfo(const SceneInfo& scene);
   bool RequestLoad(const SceneInfo* scene, std::shared_ptr<AsyncSceneLoad> async, std::string_view what);
+  bool LoadNowOrAtFrameEnd(const SceneInfo* scene, const std::string& what);
 
   // Routines and delayed calls (used by Component).
   RoutineHandle StartRoutine(Component& owner, Routine routine);
@@ -227,11 +232,14 @@ class World {
   std::vector<Component*> batch_;
 
   PendingLoad pending_load_;
+  std::vector<std::shared_ptr<AsyncSceneLoad>> superseded_loads_;  // finish with whichever load wins
   int current_scene_ = 0;  // id of the active scene's nodes
   std::string active_scene_name_;
   int active_scene_index_ = -1;
   int building_scene_ = -1;
 
+  World* previous_ = nullptr;  // the world that was current before this one
+  bool in_step_ = false;
   bool quit_requested_ = false;
   int target_frame_rate_ = 60;
 };

@@ -94,7 +94,7 @@ TEST_F(RoutineTest, ARoutineMayStopItselfAndAThrowEndsItWithALogLine) {
   EXPECT_EQ(q->after, 0);
   EXPECT_FALSE(q->IsRoutineRunning(q->self));
   EXPECT_FALSE(q->IsRoutineRunning(f));
-  EXPECT_TRUE(log.Contains("routine failed: bad step"));
+  EXPECT_TRUE(log.Contains("a routine of Component on 'q' failed: bad step"));
 }
 
 }  // namespace
