@@ -1,0 +1,152 @@
+#include "app/display_loop.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/audio/audio_system.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+#include "platform/input/app_focus.hpp"
+#include "platform/input/input_system.hpp"
+#include "platform/input/scripted_input.hpp"
+#include "platform/input/sdl_input.hpp"
+#include "platform/render/offscreen_backend.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/render/screenshot_schedule.hpp"
+#include "platform/render/window_backend.hpp"
+
+namespace tw::app {
+namespace {
+
+// Headless runs use fixed frame times, so a seed and an input script give the same run every time.
+constexpr double kFixedFrame = 1.0 / 60.0;
+constexpr std::uint64_t kDefaultHeadlessFrames = 600;
+
+class Headless : public DisplayLoop {
+ public:
+  Headless(ScreenshotSchedule shots, std::uint64_t frames) : shots_(std::move(shots)), frames_(frames) {}
+  int Run(World& world) override {
+    auto& render = world.EnsureSystem<RenderSystem>();
+    int failed = 0;
+    for (std::uint64_t frame = 1; frame <= frames_; ++frame) {
+      world.Step(kFixedFrame);
+      failed += shots_.AfterFrame(render, world.GetTime().frame);
+      if (world.QuitRequested()) break;
+    }
+    return failed == 0 ? 0 : 1;
+  }
+
+ private:
+  ScreenshotSchedule shots_;
+  std::uint64_t frames_;
+};
+
+class Windowed : public DisplayLoop {
+ public:
+  Windowed(World& world, SdlInput* sdl_input, ScreenshotSchedule shots, std::uint64_t frames)
+      : sdl_input_(sdl_input), shots_(std::move(shots)), frames_(frames), focus_(world) {}
+
+  int Run(World& world) override {
+    auto& render = world.EnsureSystem<RenderSystem>();
+    int failed = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (std::uint64_t frame = 1; frames_ == 0 || frame <= frames_; ++frame) {
+      if (!PumpEvents()) break;
+      Uint64 now = SDL_GetPerformanceCounter();
+      world.Step(static_cast<double>(now - last) / ticks);
+      last = now;
+      failed += shots_.AfterFrame(render, world.GetTime().frame);
+      render.Present();
+      if (world.QuitRequested()) break;
+      Pace(world, now, ticks);
+    }
+    return failed == 0 ? 0 : 1;
+  }
+
+ private:
+  /// Hands the window's events on; false when the window was closed.
+  bool PumpEvents() {
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) open = false;
+      if (e.type == SDL_APP_WILLENTERBACKGROUND) focus_.Minimised(true);
+      if (e.type == SDL_APP_DIDENTERFOREGROUND) focus_.Minimised(false);
+      if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST: focus_.FocusChanged(false); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: focus_.FocusChanged(true); break;
+          case SDL_WINDOWEVENT_MINIMIZED: focus_.Minimised(true); break;
+          case SDL_WINDOWEVENT_RESTORED: focus_.Minimised(false); break;
+          default: break;
+        }
+      }
+      if (sdl_input_) sdl_input_->HandleEvent(e);
+    }
+    return open;
+  }
+
+  /// Without vsync the loop would spin: wait out the rest of the frame the world asked for.
+  void Pace(World& world, Uint64 frame_start, double ticks) {
+    int fps = world.TargetFrameRate();
+    if (fps <= 0) return;
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frame_start) / ticks;
+    double rest = 1.0 / fps - spent;
+    if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+  }
+
+  SdlInput* sdl_input_;
+  ScreenshotSchedule shots_;
+  std::uint64_t frames_;
+  AppFocus focus_;
+};
+
+}  // namespace
+
+std::unique_ptr<DisplayLoop> DisplayLoop::Open(World& world, const Options& options, std::string& error) {
+  ScreenshotSchedule shots;
+  for (const ScreenshotRequest& s : options.screenshots) shots.Add(s.file, s.frame);
+
+  std::unique_ptr<InputBackend> script;
+  if (!options.input_script.empty()) {
+    script = ScriptedInput::Load(options.input_script, error);
+    if (!script) return nullptr;
+  }
+  auto& render = world.EnsureSystem<RenderSystem>();
+  auto& input = world.EnsureSystem<InputSystem>();
+  auto& audio = AudioSystem::Ensure(world);
+
+  if (options.headless) {
+    // The software image only when something will look at it; otherwise nothing is drawn at all.
+    if (shots.Empty()) render.SetBackend(std::make_unique<NullBackend>());
+    else render.SetBackend(std::make_unique<OffscreenBackend>(kDefaultWidth, kDefaultHeight));
+    if (script) input.SetBackend(std::move(script));
+    std::uint64_t frames = options.frames.value_or(std::max(kDefaultHeadlessFrames, shots.LastFrame()));
+    if (options.frames && shots.LastFrame() > frames)
+      Log::Warning("screenshot after frame " + std::to_string(shots.LastFrame()) + " is past the last frame " +
+                   std::to_string(frames));
+    return std::make_unique<Headless>(std::move(shots), frames);
+  }
+
+  auto window = WindowBackend::Open("Tidewharf", kDefaultWidth, kDefaultHeight, error);
+  if (!window) {
+    error += "; run without a window with --headless";
+    return nullptr;
+  }
+  WindowBackend& w = *window;
+  render.SetBackend(std::move(window));
+  SdlInput* sdl_input = nullptr;
+  if (script) {
+    input.SetBackend(std::move(script));
+  } else {
+    auto sdl = std::make_unique<SdlInput>([&w] { return w.PixelSize(); }, [&w] { return w.PointScale(); });
+    sdl_input = sdl.get();
+    input.SetBackend(std::move(sdl));
+  }
+  audio.OpenDevice();
+  return std::make_unique<Windowed>(world, sdl_input, std::move(shots), options.frames.value_or(0));
+}
+
+}  // namespace tw::app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+namespace tw {
+
+class World;
+
+/// Turns the window's focus and minimise changes into the world's focus and pause callbacks, in the order the game
+/// relies on: nothing at launch; leaving sends focus(false) then pause(true); returning sends pause(false) then
+/// focus(true). While `suppressed` answers true (a full-screen ad is up) changes are tracked but not sent.
+class AppFocus {
+ public:
+  explicit AppFocus(World& world) : world_(world) {}
+  void SetSuppressed(std::function<bool()> suppressed) { suppressed_ = std::move(suppressed); }
+
+  void FocusChanged(bool has_focus);
+  void Minimised(bool minimised);
+
+ private:
+  void SendFocus(bool has_focus);
+  void SendPause(bool paused);
+  World& world_;
+  std::function<bool()> suppressed_;
+  bool focus_ = true;      // as last sent
+  bool paused_ = false;    // as last sent
+  bool os_focus_ = true;   // as the window reports it
+};
+
+}  // namespace tw

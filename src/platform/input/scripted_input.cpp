@@ -1,0 +1,122 @@
+#include "platform/input/scripted_input.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/world.hpp"
+
+namespace tw {
+namespace {
+
+// Frame times add up in floating point; an event due at 0.5 s must not slip a frame for a rounding error.
+constexpr double kTimeSlack = 1e-6;
+
+std::optional<InputEvent::Type> TypeOf(const std::string& s) {
+  using T = InputEvent::Type;
+  if (s == "down") return T::PointerDown;
+  if (s == "move") return T::PointerMove;
+  if (s == "up") return T::PointerUp;
+  if (s == "key_down") return T::KeyDown;
+  if (s == "key_up") return T::KeyUp;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<ScriptedInput> ScriptedInput::Parse(const std::string& text, const std::string& name,
+                                                    std::string& error) {
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    error = name + ": not valid JSON";
+    return nullptr;
+  }
+  const nlohmann::json* list = &doc;
+  if (doc.is_object() && doc.contains("events")) list = &doc["events"];
+  if (!list->is_array()) {
+    error = name + ": expected a list of events (or an object with \"events\")";
+    return nullptr;
+  }
+  std::vector<Step> steps;
+  std::optional<Vec2> last_position;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const nlohmann::json& e = (*list)[i];
+    std::string where = name + ": event " + std::to_string(i);
+    if (!e.is_object()) {
+      error = where + " is not an object";
+      return nullptr;
+    }
+    Step step;
+    if (e.contains("t")) {
+      if (!e["t"].is_number() || e["t"].get<double>() < 0) {
+        error = where + ": key \"t\" must be a number of seconds >= 0";
+        return nullptr;
+      }
+      step.time = e["t"].get<double>();
+    }
+    if (e.contains("frame")) {
+      if (!e["frame"].is_number_unsigned()) {
+        error = where + ": key \"frame\" must be a whole number >= 0";
+        return nullptr;
+      }
+      step.frame = e["frame"].get<std::uint64_t>();
+    }
+    if (step.time.has_value() == step.frame.has_value()) {
+      error = where + ": give exactly one of \"t\" and \"frame\"";
+      return nullptr;
+    }
+    if (!e.contains("type") || !e["type"].is_string() || !TypeOf(e["type"].get<std::string>())) {
+      error = where + ": key \"type\" must be one of down, move, up, key_down, key_up";
+      return nullptr;
+    }
+    step.event.type = *TypeOf(e["type"].get<std::string>());
+    bool is_key = step.event.type == InputEvent::Type::KeyDown || step.event.type == InputEvent::Type::KeyUp;
+    if (is_key) {
+      if (!e.contains("key") || !e["key"].is_string() || e["key"].get<std::string>().empty()) {
+        error = where + ": key \"key\" must be a key name such as \"Escape\"";
+        return nullptr;
+      }
+      step.event.key = e["key"].get<std::string>();
+    } else {
+      bool has_x = e.contains("x"), has_y = e.contains("y");
+      if (has_x != has_y || (has_x && (!e["x"].is_number() || !e["y"].is_number()))) {
+        error = where + ": keys \"x\" and \"y\" must both be numbers";
+        return nullptr;
+      }
+      if (has_x) {
+        last_position = Vec2{e["x"].get<float>(), e["y"].get<float>()};
+      } else if (!last_position) {
+        error = where + ": the first pointer event needs \"x\" and \"y\"";
+        return nullptr;
+      }
+      step.event.position = *last_position;  // an "up" without a place lifts where the pointer was
+    }
+    steps.push_back(std::move(step));
+  }
+  return std::make_unique<ScriptedInput>(std::move(steps));
+}
+
+std::unique_ptr<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read input script " + file.string();
+    return nullptr;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file.string(), error);
+}
+
+void ScriptedInput::Poll(const World& world, std::vector<InputEvent>& out) {
+  const Time& t = world.GetTime();
+  while (next_ < steps_.size()) {
+    const Step& s = steps_[next_];
+    bool due = s.frame ? *s.frame <= t.frame : *s.time <= t.real_time + kTimeSlack;
+    if (!due) break;
+    out.push_back(s.event);
+    ++next_;
+  }
+}
+
+}  // namespace tw
