@@ -69,18 +69,18 @@ void World::Step(double raw_delta) {
   ++time_.frame;
 
   queue_.Drain();
-  for (auto& s : systems_) Guard("input", [&] { s.system->Input(*this); });
+  for (std::size_t i = 0; i < systems_.size(); ++i) Guard("input", [&] { systems_[i].system->Input(*this); });
   RunPhysics();
   RunPendingStarts();
   RunFrameCallbacks();
   RunRoutines(false);
   RunInvokes();
-  for (auto& s : systems_) Guard("tweens", [&] { s.system->Tweens(*this); });
+  for (std::size_t i = 0; i < systems_.size(); ++i) Guard("tweens", [&] { systems_[i].system->Tweens(*this); });
   RunAfterFrameCallbacks();
-  for (auto& s : systems_) Guard("after frame", [&] { s.system->AfterFrame(*this); });
+  for (std::size_t i = 0; i < systems_.size(); ++i) Guard("after frame", [&] { systems_[i].system->AfterFrame(*this); });
   FinishDestroys();
   ApplyPendingLoad();
-  for (auto& s : systems_) Guard("render", [&] { s.system->Render(*this); });
+  for (std::size_t i = 0; i < systems_.size(); ++i) Guard("render", [&] { systems_[i].system->Render(*this); });
   in_step_ = false;
 }
 
@@ -96,7 +96,7 @@ void World::RunPhysics() {
       Component* c = components_[i];
       if (c->started_ && c->IsActiveAndEnabled()) Call(*c, "OnPhysicsStep", [&] { c->OnPhysicsStep(); });
     }
-    for (auto& s : systems_) Guard("physics step", [&] { s.system->PhysicsStep(*this, time_.fixed_delta); });
+    for (std::size_t i = 0; i < systems_.size(); ++i) Guard("physics step", [&] { systems_[i].system->PhysicsStep(*this, time_.fixed_delta); });
     ++time_.physics_steps;
     RunRoutines(true);
   }
@@ -387,7 +387,7 @@ void World::DestroyNow(Node& node) {
     for (auto& child : n->children_) stack.push_back(child.get());
   }
   for (Node* n : nodes)
-    for (auto& s : systems_) Guard("node destroyed", [&] { s.system->NodeDestroyed(*this, *n); });
+    for (std::size_t i = 0; i < systems_.size(); ++i) Guard("node destroyed", [&] { systems_[i].system->NodeDestroyed(*this, *n); });
 
   // Comps may have grown if a destroyed callback added components; collect again before marking.
   comps.clear();
@@ -569,7 +569,7 @@ void World::LoadSceneInfo(const SceneInfo& scene) {
     std::erase_if(pending_start_, [&](Component* c) { return std::find(batch.begin(), batch.end(), c) != batch.end(); });
     RunStarts(std::move(batch));
   }
-  for (auto& s : systems_) Guard("scene loaded", [&] { s.system->SceneLoaded(*this); });
+  for (std::size_t i = 0; i < systems_.size(); ++i) Guard("scene loaded", [&] { systems_[i].system->SceneLoaded(*this); });
 }
 
 // ---------------------------------------------------------------------------------------------------------------

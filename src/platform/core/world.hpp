@@ -106,7 +106,7 @@ class World {
   void SetTargetFrameRate(int fps) { target_frame_rate_ = fps; }
   int TargetFrameRate() const { return target_frame_rate_; }
 
-  // Systems.
+  // Systems. A hook may add a system (EnsureSystem from a callback), so the world walks them by index.
   template <class S, class... A>
   S& AddSystem(A&&... args) {
     auto s = std::make_unique<S>(std::forward<A>(args)...);

@@ -1,0 +1,32 @@
+#include "platform/paint/sprite_coverage.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace tw {
+
+std::vector<float> SpriteCoverage(const Sprite& sprite, int columns, int rows) {
+  if (sprite.missing || columns <= 0 || rows <= 0) return {};
+  SDL_Surface* loaded = IMG_Load((Sprite::ArtRoot() / sprite.path).string().c_str());
+  if (!loaded) return {};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return {};
+  std::vector<float> out(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0.0f);
+  SDL_LockSurface(rgba);
+  const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) {
+      int x = std::min(rgba->w - 1, static_cast<int>((c + 0.5f) / columns * rgba->w));
+      int y = std::min(rgba->h - 1, static_cast<int>((1 - (r + 0.5f) / rows) * rgba->h));  // surface rows go down
+      Uint8 alpha = pixels[y * rgba->pitch + x * 4 + 3];
+      out[static_cast<std::size_t>(r * columns + c)] = alpha > 127 ? 1.0f : 0.0f;
+    }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return out;
+}
+
+}  // namespace tw

@@ -1,0 +1,164 @@
+// The query half of PhysicsSystem: casts and overlaps against the fixtures of the last sync.
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/b2_distance.h>
+
+#include "platform/physics/box2d_math.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/physics_system.hpp"
+
+namespace tw {
+namespace {
+
+using physics_detail::FromB2;
+using physics_detail::ToB2;
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+// A pending destroy or a deactivation in progress takes a collider out of every query at once.
+bool Eligible(const Collider2D* c, LayerMask mask) { return c && mask.Contains(c->Layer()) && c->IsActiveAndEnabled(); }
+
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Nearer wins; at equal distance the older collider, so ties do not depend on the library's tree.
+bool Better(const RayHit2D& candidate, const std::optional<RayHit2D>& best) {
+  if (!best) return true;
+  if (candidate.distance != best->distance) return candidate.distance < best->distance;
+  return candidate.collider->Id() < best->collider->Id();
+}
+
+class FixtureGather : public b2QueryCallback {
+ public:
+  bool ReportFixture(b2Fixture* fixture) override {
+    found.push_back(fixture);
+    return true;
+  }
+  std::vector<b2Fixture*> found;
+};
+
+std::vector<Collider2D*> SortedUnique(std::vector<Collider2D*> list) {
+  std::sort(list.begin(), list.end(), [](Collider2D* a, Collider2D* b) { return a->Id() < b->Id(); });
+  list.erase(std::unique(list.begin(), list.end()), list.end());
+  return list;
+}
+
+}  // namespace
+
+std::optional<RayHit2D> PhysicsSystem::RayCast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
+  Vec2 dir = direction.Normalized();
+  if (dir == Vec2{} || !(distance > 0) || !Finite(origin)) return std::nullopt;
+  distance = std::min(distance, kMaxCastDistance);
+
+  class Closest : public b2RayCastCallback {
+   public:
+    Closest(LayerMask m, float d) : mask(m), length(d) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+      Collider2D* c = ColliderOf(fixture);
+      if (!Eligible(c, mask)) return -1;  // skip it, keep the ray as it is
+      RayHit2D hit{c, FromB2(point), FromB2(normal), fraction * length, fraction};
+      if (Better(hit, best)) best = hit;
+      return fraction;  // from now on only nearer (or equally near) fixtures report
+    }
+    LayerMask mask;
+    float length;
+    std::optional<RayHit2D> best;
+  } closest(mask, distance);
+  b2_->RayCast(&closest, ToB2(origin), ToB2(origin + dir * distance));
+  return closest.best;
+}
+
+std::optional<RayHit2D> PhysicsSystem::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                                  LayerMask mask) const {
+  if (!(radius > 0)) return RayCast(origin, direction, distance, mask);
+  Vec2 dir = direction.Normalized();
+  if (dir == Vec2{} || !(distance > 0) || !Finite(origin)) return std::nullopt;
+  distance = std::min(distance, kMaxCastDistance);
+  Vec2 end = origin + dir * distance;
+
+  b2AABB sweep;
+  sweep.lowerBound = ToB2(Vec2{std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius});
+  sweep.upperBound = ToB2(Vec2{std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius});
+  FixtureGather gather;
+  b2_->QueryAABB(&gather, sweep);
+
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  b2Transform at(ToB2(origin), b2Rot(0));
+  std::optional<RayHit2D> best;
+  for (b2Fixture* f : gather.found) {
+    Collider2D* c = ColliderOf(f);
+    if (!Eligible(c, mask)) continue;
+    const b2Transform& xf = f->GetBody()->GetTransform();
+    for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      RayHit2D hit;
+      hit.collider = c;
+      if (b2TestOverlap(&circle, 0, f->GetShape(), child, at, xf)) {
+        hit.point = c->ClosestPoint(origin);
+        hit.normal = (origin - hit.point).Normalized();
+        if (hit.normal == Vec2{}) hit.normal = -dir;
+      } else {
+        b2ShapeCastInput in;
+        in.proxyA.Set(f->GetShape(), child);
+        in.transformA = xf;
+        in.proxyB.Set(&circle, 0);
+        in.transformB = at;
+        in.translationB = ToB2(dir * distance);
+        b2ShapeCastOutput out;
+        if (!b2ShapeCast(&out, &in)) continue;
+        hit.point = FromB2(out.point);
+        hit.normal = FromB2(out.normal);
+        if (Vec2::Dot(hit.normal, dir) > 0) hit.normal = -hit.normal;  // always facing the caster
+        hit.fraction = out.lambda;
+        hit.distance = out.lambda * distance;
+      }
+      if (Better(hit, best)) best = hit;
+    }
+  }
+  return best;
+}
+
+std::vector<Collider2D*> PhysicsSystem::Overlap(const b2Shape& shape, const b2Transform& where, LayerMask mask) const {
+  b2AABB box;
+  shape.ComputeAABB(&box, where, 0);
+  FixtureGather gather;
+  b2_->QueryAABB(&gather, box);
+  std::vector<Collider2D*> out;
+  for (b2Fixture* f : gather.found) {
+    Collider2D* c = ColliderOf(f);
+    if (!Eligible(c, mask)) continue;
+    for (int child = 0; child < f->GetShape()->GetChildCount(); ++child)
+      if (b2TestOverlap(&shape, 0, f->GetShape(), child, where, f->GetBody()->GetTransform())) {
+        out.push_back(c);
+        break;
+      }
+  }
+  return SortedUnique(std::move(out));
+}
+
+std::vector<Collider2D*> PhysicsSystem::OverlapCircleAll(Vec2 center, float radius, LayerMask mask) const {
+  if (!(radius > 0) || !Finite(center)) return {};
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  return Overlap(circle, b2Transform(ToB2(center), b2Rot(0)), mask);
+}
+
+Collider2D* PhysicsSystem::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
+  auto all = OverlapCircleAll(center, radius, mask);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider2D*> PhysicsSystem::OverlapBoxAll(Vec2 center, Vec2 size, float degrees, LayerMask mask) const {
+  if (!(size.x > 0) || !(size.y > 0) || !Finite(center)) return {};
+  b2PolygonShape box;
+  box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
+  return Overlap(box, b2Transform(ToB2(center), b2Rot(degrees * kDegToRad)), mask);
+}
+
+Collider2D* PhysicsSystem::OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask mask) const {
+  auto all = OverlapBoxAll(center, size, degrees, mask);
+  return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace tw

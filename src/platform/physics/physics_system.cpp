@@ -1,0 +1,277 @@
+#include "platform/physics/physics_system.hpp"
+
+#include <algorithm>
+
+#include "platform/core/node.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/body2d.hpp"
+#include "platform/physics/box2d_math.hpp"
+#include "platform/physics/collider2d.hpp"
+
+namespace tw {
+namespace {
+
+using physics_detail::FromB2;
+using physics_detail::ToB2;
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// A collider carried by a moving body is re-expressed in the body's frame every step; rounding moves it by far
+// less than this, a real change of shape or offset by far more.
+constexpr float kShapeTolerance = 1e-4f;
+constexpr float kDensity = 1.0f;
+constexpr float kFriction = 0.4f;
+
+b2BodyType ToB2(BodyType t) {
+  switch (t) {
+    case BodyType::Dynamic: return b2_dynamicBody;
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+  }
+  return b2_dynamicBody;
+}
+
+}  // namespace
+
+Body2D* PhysicsSystem::CarryingBody(const Collider2D& c) {
+  for (const Node* n = &c.GetNode(); n; n = n->Parent())
+    for (Body2D* b : n->GetComponents<Body2D>())
+      if (b->body_) return b;
+  return nullptr;
+}
+
+PhysicsSystem::PhysicsSystem() : b2_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+  // Sleeping bodies would stop reporting their resting contacts and miss static colliders that the game moves
+  // onto them; the game has few bodies, so they all stay awake.
+  b2_->SetAllowSleeping(false);
+}
+
+PhysicsSystem::~PhysicsSystem() = default;
+
+PhysicsSystem& Physics(World& world) { return world.EnsureSystem<PhysicsSystem>(); }
+
+Vec2 PhysicsSystem::Gravity() const { return FromB2(b2_->GetGravity()); }
+void PhysicsSystem::SetGravity(Vec2 gravity) { b2_->SetGravity(ToB2(gravity)); }
+
+// ---------------------------------------------------------------------------------------------------------------
+// Bodies
+
+void PhysicsSystem::Add(Body2D& body) {
+  if (body.body_) return;
+  Node& node = body.GetNode();
+  b2BodyDef def;
+  def.type = ToB2(body.type_);
+  def.position = ToB2(node.Position());
+  def.angle = node.Rotation() * kDegToRad;
+  def.linearVelocity = ToB2(body.velocity_);
+  def.angularVelocity = body.angular_velocity_ * kDegToRad;
+  def.gravityScale = body.gravity_scale_;
+  def.fixedRotation = body.freeze_rotation_;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
+  body.body_ = b2_->CreateBody(&def);
+  body.synced_position_ = node.Position();
+  body.synced_rotation_ = node.Rotation();
+  bodies_.push_back(&body);
+  // Colliders below now ride on this body.
+  for (Collider2D* c : node.GetComponentsInChildren<Collider2D>(true))
+    if (c->registered_) Sync(*c, false);
+}
+
+void PhysicsSystem::Remove(Body2D& body) {
+  if (!body.body_) return;
+  // Kept so that the body starts again where it left off when it is enabled again.
+  body.velocity_ = FromB2(body.body_->GetLinearVelocity());
+  body.angular_velocity_ = body.body_->GetAngularVelocity() * kRadToDeg;
+  std::vector<Collider2D*> riders;
+  for (Collider2D* c : colliders_)
+    if (c->owner_ == &body) {
+      DestroyFixtures(*c);
+      c->owner_ = nullptr;
+      c->built_valid_ = false;
+      riders.push_back(c);
+    }
+  b2_->DestroyBody(body.body_);
+  body.body_ = nullptr;
+  std::erase(bodies_, &body);
+  // Riders that stay in the simulation move to the next body up, or become static colliders.
+  for (Collider2D* c : riders)
+    if (c->IsActiveAndEnabled()) Sync(*c, true);
+}
+
+void PhysicsSystem::SyncBody(Body2D& body) {
+  if (!body.body_) return;
+  const Node& node = body.GetNode();
+  Vec2 pos = node.Position();
+  float rot = node.Rotation();
+  if (pos == body.synced_position_ && rot == body.synced_rotation_) return;
+  body.body_->SetTransform(ToB2(pos), rot * kDegToRad);
+  body.synced_position_ = pos;
+  body.synced_rotation_ = rot;
+}
+
+void PhysicsSystem::WriteBack(Body2D& body) {
+  if (!body.body_ || body.type_ == BodyType::Static) return;
+  Node& node = body.GetNode();
+  node.SetPosition(FromB2(body.body_->GetPosition()));
+  node.SetRotation(body.body_->GetAngle() * kRadToDeg);
+  // Read back rather than kept as written: the next sync compares against what the node reports.
+  body.synced_position_ = node.Position();
+  body.synced_rotation_ = node.Rotation();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Colliders
+
+void PhysicsSystem::Add(Collider2D& collider) {
+  if (collider.registered_) return;
+  collider.registered_ = true;
+  colliders_.push_back(&collider);
+  Sync(collider, true);
+}
+
+void PhysicsSystem::Remove(Collider2D& collider) {
+  if (!collider.registered_) return;
+  collider.registered_ = false;
+  DestroyFixtures(collider);
+  if (collider.own_body_) {
+    b2_->DestroyBody(collider.own_body_);
+    collider.own_body_ = nullptr;
+  }
+  collider.owner_ = nullptr;
+  collider.built_valid_ = false;
+  std::erase(colliders_, &collider);
+  tracker_.EndAll(collider.GetWorld(), collider);
+}
+
+void PhysicsSystem::DestroyFixtures(Collider2D& collider) {
+  for (b2Fixture* f : collider.fixtures_) f->GetBody()->DestroyFixture(f);
+  collider.fixtures_.clear();
+}
+
+void PhysicsSystem::Sync(Collider2D& c, bool force) {
+  if (!c.registered_) return;
+  Body2D* owner = CarryingBody(c);
+  b2Body* carrier = nullptr;
+  if (owner) {
+    if (c.own_body_) {
+      DestroyFixtures(c);
+      b2_->DestroyBody(c.own_body_);
+      c.own_body_ = nullptr;
+      force = true;
+    }
+    carrier = owner->body_;
+  } else {
+    const Node& node = c.GetNode();
+    Vec2 pos = node.Position();
+    float rot = node.Rotation();
+    if (!c.own_body_) {
+      DestroyFixtures(c);  // they were on a body that no longer carries this collider
+      b2BodyDef def;
+      def.type = b2_staticBody;
+      def.position = ToB2(pos);
+      def.angle = rot * kDegToRad;
+      c.own_body_ = b2_->CreateBody(&def);
+      force = true;
+    } else if (pos != c.synced_position_ || rot != c.synced_rotation_) {
+      c.own_body_->SetTransform(ToB2(pos), rot * kDegToRad);
+    }
+    c.synced_position_ = pos;
+    c.synced_rotation_ = rot;
+    carrier = c.own_body_;
+  }
+  if (owner != c.owner_) {
+    DestroyFixtures(c);
+    force = true;
+  }
+  c.owner_ = owner;
+
+  ShapeGeometry local = c.WorldGeometry().ToFrame(FromB2(carrier->GetPosition()), carrier->GetAngle() * kRadToDeg);
+  if (!force && c.built_valid_ && local.NearlyEquals(c.built_, kShapeTolerance)) return;
+  DestroyFixtures(c);
+  c.built_valid_ = true;
+  bool valid = local.kind != ShapeGeometry::Kind::None && c.Validate(local);
+  c.built_ = std::move(local);
+  if (valid) CreateFixtures(c, *carrier, c.built_);
+}
+
+void PhysicsSystem::CreateFixtures(Collider2D& c, b2Body& carrier, const ShapeGeometry& local) {
+  b2FixtureDef def;
+  def.density = kDensity;
+  def.friction = kFriction;
+  def.isSensor = c.trigger_;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+  switch (local.kind) {
+    case ShapeGeometry::Kind::None: break;
+    case ShapeGeometry::Kind::Circle: {
+      b2CircleShape shape;
+      shape.m_p = ToB2(local.center);
+      shape.m_radius = local.radius;
+      def.shape = &shape;
+      c.fixtures_.push_back(carrier.CreateFixture(&def));
+      break;
+    }
+    case ShapeGeometry::Kind::Polygon: {
+      b2Vec2 points[b2_maxPolygonVertices];
+      int count = static_cast<int>(std::min<std::size_t>(local.points.size(), b2_maxPolygonVertices));
+      for (int i = 0; i < count; ++i) points[i] = ToB2(local.points[static_cast<std::size_t>(i)]);
+      b2PolygonShape shape;
+      shape.Set(points, count);
+      def.shape = &shape;
+      c.fixtures_.push_back(carrier.CreateFixture(&def));
+      break;
+    }
+    case ShapeGeometry::Kind::Chain:
+      // One two-sided segment per pair of points; points closer than the solver's slop add no segment.
+      for (std::size_t i = 0; i + 1 < local.points.size(); ++i) {
+        Vec2 a = local.points[i], b = local.points[i + 1];
+        if ((b - a).SqrLength() <= b2_linearSlop * b2_linearSlop) continue;
+        b2EdgeShape shape;
+        shape.SetTwoSided(ToB2(a), ToB2(b));
+        def.shape = &shape;
+        c.fixtures_.push_back(carrier.CreateFixture(&def));
+      }
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Steps
+
+void PhysicsSystem::SyncTransforms() {
+  for (Body2D* b : bodies_) SyncBody(*b);
+  for (Collider2D* c : colliders_) Sync(*c, false);
+}
+
+void PhysicsSystem::PhysicsStep(World& world, float dt) {
+  SyncTransforms();
+  b2_->Step(dt, kVelocityIterations, kPositionIterations);
+  for (Body2D* b : bodies_) WriteBack(*b);
+  std::vector<ContactTracker::Touch> touching;
+  CollectTouching(touching);
+  tracker_.Update(world, std::move(touching));
+}
+
+void PhysicsSystem::CollectTouching(std::vector<ContactTracker::Touch>& out) {
+  for (b2Contact* c = b2_->GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching()) continue;
+    auto* a = reinterpret_cast<Collider2D*>(c->GetFixtureA()->GetUserData().pointer);
+    auto* b = reinterpret_cast<Collider2D*>(c->GetFixtureB()->GetUserData().pointer);
+    if (!a || !b || a == b) continue;
+    // A collider whose node is being destroyed is out of the game already: its pairs end now.
+    if (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) continue;
+    ContactTracker::Touch t;
+    t.a = a;
+    t.b = b;
+    t.trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+    if (!t.trigger) {
+      b2WorldManifold wm;
+      c->GetWorldManifold(&wm);
+      int points = c->GetManifold()->pointCount;
+      t.normal = FromB2(wm.normal);
+      t.point = points == 2 ? (FromB2(wm.points[0]) + FromB2(wm.points[1])) * 0.5f : FromB2(wm.points[0]);
+    }
+    out.push_back(t);
+  }
+}
+
+}  // namespace tw

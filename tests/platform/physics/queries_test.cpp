@@ -1,0 +1,186 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/physics/physics_fixture.hpp"
+
+namespace tw::test {
+namespace {
+
+// A fixed layout, created in this order (the order overlap lists keep):
+//   wallA  box 1 x 4 at (5, 0), layer 1        wallB  box 1 x 4 at (10, 0), layer 2
+//   zoneC  trigger circle r 1 at (0, 5), layer 1
+//   floorD edge from (-5, -3) to (5, -3), layer 3
+//   triE   triangle (-6, -1) (-4, -1) (-5, 1), layer 2
+class QueryLayout : public PhysicsFixture {
+ public:
+  QueryLayout() {
+    StaticBox("wallA", {5, 0}, {1, 4}, 1);
+    StaticBox("wallB", {10, 0}, {1, 4}, 2);
+    Node* c = world.CreateNode("zoneC");
+    c->SetPosition({0, 5});
+    c->SetLayer(1);
+    auto* circle = c->AddComponent<CircleCollider2D>();
+    circle->SetRadius(1);
+    circle->SetTrigger(true);
+    Node* d = world.CreateNode("floorD");
+    d->SetLayer(3);
+    d->AddComponent<EdgeCollider2D>()->SetPoints({{-5, -3}, {5, -3}});
+    Node* e = world.CreateNode("triE");
+    e->SetPosition({-5, 0});
+    e->SetLayer(2);
+    e->AddComponent<PolygonCollider2D>()->SetPoints({{-1, -1}, {1, -1}, {0, 1}});
+  }
+
+  static std::string Name(const Collider2D* c) { return c ? c->GetNode().Name() : "none"; }
+  static std::vector<std::string> Names(const std::vector<Collider2D*>& list) {
+    std::vector<std::string> out;
+    for (auto* c : list) out.push_back(Name(c));
+    return out;
+  }
+};
+
+struct CastCase {
+  const char* what;
+  Vec2 origin;
+  Vec2 direction;
+  float distance;
+  LayerMask mask;
+  const char* hit;  // "none" for no hit
+  float hit_distance;
+  Vec2 normal;
+};
+
+TEST_F(QueryLayout, RayCastsMeetTheNearestColliderOfTheMask) {
+  const float s5 = 1 / std::sqrt(5.0f);
+  const CastCase cases[] = {
+      {"right, every layer", {0, 0}, {1, 0}, 20, LayerMask::All(), "wallA", 4.5f, {-1, 0}},
+      {"right, layer 2 only", {0, 0}, {1, 0}, 20, LayerMask::Of({2}), "wallB", 9.5f, {-1, 0}},
+      {"right, layer 3 only", {0, 0}, {1, 0}, 20, LayerMask::Of({3}), "none", 0, {}},
+      {"unnormalised direction", {0, 0}, {7, 0}, 20, LayerMask::All(), "wallA", 4.5f, {-1, 0}},
+      {"too short", {0, 0}, {1, 0}, 4, LayerMask::All(), "none", 0, {}},
+      {"up into the trigger", {0, 0}, {0, 1}, 10, LayerMask::All(), "zoneC", 4, {0, -1}},
+      {"down onto the edge", {0, 0}, {0, -1}, 10, LayerMask::All(), "floorD", 3, {0, 1}},
+      {"left onto the slanted side", {0, 0}, {-1, 0}, 10, LayerMask::All(), "triE", 4.5f, {2 * s5, s5}},
+      {"zero direction", {0, 0}, {0, 0}, 10, LayerMask::All(), "none", 0, {}},
+      {"starting inside wallA", {5, 0}, {1, 0}, 20, LayerMask::All(), "wallB", 4.5f, {-1, 0}},
+  };
+  for (const CastCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto hit = physics.RayCast(c.origin, c.direction, c.distance, c.mask);
+    ASSERT_EQ(Name(hit ? hit->collider : nullptr), c.hit);
+    if (!hit) continue;
+    EXPECT_NEAR(hit->distance, c.hit_distance, 1e-4);
+    EXPECT_NEAR(hit->normal.x, c.normal.x, 1e-4);
+    EXPECT_NEAR(hit->normal.y, c.normal.y, 1e-4);
+    Vec2 expected_point = c.origin + c.direction.Normalized() * c.hit_distance;
+    EXPECT_NEAR(hit->point.x, expected_point.x, 1e-4);
+    EXPECT_NEAR(hit->point.y, expected_point.y, 1e-4);
+  }
+}
+
+// Swept circles stop a radius early; the library keeps a skin of about 0.01 on polygons.
+TEST_F(QueryLayout, CircleCastsSweepTheWholeCircle) {
+  const CastCase cases[] = {
+      {"right into wallA", {0, 0}, {1, 0}, 20, LayerMask::All(), "wallA", 4.0f, {-1, 0}},
+      // A ray along y = 2.3 passes over wallA; the circle catches its top-left corner (4.5, 2).
+      {"grazing wallA's corner", {0, 2.3f}, {1, 0}, 20, LayerMask::All(), "wallA", 4.1f, {-0.8f, 0.6f}},
+      {"down onto the edge", {0, -2}, {0, -1}, 5, LayerMask::All(), "floorD", 0.5f, {0, 1}},
+      {"overlapping the trigger at the start", {0, 3.6f}, {1, 0}, 20, LayerMask::All(), "zoneC", 0, {0, -1}},
+      {"starting inside the trigger", {0, 4.8f}, {1, 0}, 20, LayerMask::All(), "zoneC", 0, {-1, 0}},
+      {"layer 2 skips wallA", {0, 0}, {1, 0}, 20, LayerMask::Of({2}), "wallB", 9.0f, {-1, 0}},
+      {"masked out entirely", {0, 0}, {1, 0}, 20, LayerMask::Of({3}), "none", 0, {}},
+      {"zero direction", {0, 0}, {0, 0}, 20, LayerMask::All(), "none", 0, {}},
+  };
+  for (const CastCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto hit = physics.CircleCast(c.origin, 0.5f, c.direction, c.distance, c.mask);
+    ASSERT_EQ(Name(hit ? hit->collider : nullptr), c.hit);
+    if (!hit) continue;
+    EXPECT_NEAR(hit->distance, c.hit_distance, 0.02);
+    EXPECT_NEAR(hit->normal.x, c.normal.x, 0.02);
+    EXPECT_NEAR(hit->normal.y, c.normal.y, 0.02);
+  }
+}
+
+TEST_F(QueryLayout, OverlapsListCollidersInCreationOrder) {
+  EXPECT_EQ(Names(physics.OverlapCircleAll({0, 0}, 10)),
+            (std::vector<std::string>{"wallA", "wallB", "zoneC", "floorD", "triE"}));
+  EXPECT_EQ(Names(physics.OverlapCircleAll({0, 0}, 10, LayerMask::Of({2}))),
+            (std::vector<std::string>{"wallB", "triE"}));
+  EXPECT_EQ(Name(physics.OverlapCircle({0, 0}, 10, LayerMask::Of({2, 3}))), "wallB");
+  EXPECT_EQ(Name(physics.OverlapCircle({0, 0}, 1)), "none");
+  EXPECT_EQ(Name(physics.OverlapCircle({0, 0}, 2.98f, LayerMask::Of({3}))), "none");  // 0.01 skin on edges
+  EXPECT_EQ(Name(physics.OverlapCircle({0, 0}, 3.01f, LayerMask::Of({3}))), "floorD");
+
+  EXPECT_EQ(Names(physics.OverlapBoxAll({7.5f, 0}, {6, 0.5f})), (std::vector<std::string>{"wallA", "wallB"}));
+  EXPECT_EQ(Names(physics.OverlapBoxAll({7.5f, 0}, {6, 0.5f}, 90)), std::vector<std::string>{});
+  EXPECT_EQ(Name(physics.OverlapBox({5, 3}, {2, 2.2f})), "wallA");
+  EXPECT_EQ(Name(physics.OverlapBox({5, 3}, {2, 2.2f}, 0, LayerMask::Of({2}))), "none");
+}
+
+TEST_F(QueryLayout, DisabledAndDoomedCollidersLeaveQueriesAtOnce) {
+  Node* a = world.FindByName("wallA");
+  a->GetComponent<BoxCollider2D>()->SetEnabled(false);
+  EXPECT_EQ(Name(physics.RayCast({0, 0}, {1, 0}, 20)->collider), "wallB");
+  a->GetComponent<BoxCollider2D>()->SetEnabled(true);
+  EXPECT_EQ(Name(physics.RayCast({0, 0}, {1, 0}, 20)->collider), "wallA");
+  world.Destroy(a);
+  EXPECT_EQ(Name(physics.RayCast({0, 0}, {1, 0}, 20)->collider), "wallB");
+}
+
+TEST_F(QueryLayout, TransformMovesReachQueriesAtTheNextSync) {
+  Node* a = world.FindByName("wallA");
+  a->SetPosition({20, 0});
+  EXPECT_EQ(Name(physics.RayCast({0, 0}, {1, 0}, 30)->collider), "wallA");  // not synced yet
+  Steps(1);
+  EXPECT_EQ(Name(physics.RayCast({0, 0}, {1, 0}, 30)->collider), "wallB");
+  a->SetPosition({3, 0});
+  physics.SyncTransforms();
+  EXPECT_NEAR(physics.RayCast({0, 0}, {1, 0}, 30)->distance, 2.5f, 1e-4);
+}
+
+TEST_F(QueryLayout, ClosestPointAndBoundsFollowTheTransform) {
+  auto* a = world.FindByName("wallA")->GetComponent<BoxCollider2D>();
+  Vec2 p = a->ClosestPoint({0, 0});
+  EXPECT_NEAR(p.x, 4.5f, 1e-5);
+  EXPECT_NEAR(p.y, 0, 1e-5);
+  EXPECT_EQ(a->ClosestPoint({5, 1}), (Vec2{5, 1}));  // inside
+  Vec2 edge = world.FindByName("floorD")->GetComponent<EdgeCollider2D>()->ClosestPoint({1, 0});
+  EXPECT_NEAR(edge.x, 1, 1e-5);
+  EXPECT_NEAR(edge.y, -3, 1e-5);
+
+  Bounds2D tri = world.FindByName("triE")->GetComponent<PolygonCollider2D>()->Bounds();
+  EXPECT_EQ(tri.min, (Vec2{-6, -1}));
+  EXPECT_EQ(tri.max, (Vec2{-4, 1}));
+
+  Node* c = world.FindByName("zoneC");
+  c->SetLocalScale({2, 0.5f});  // the larger axis scales a circle
+  Bounds2D zone = c->GetComponent<CircleCollider2D>()->Bounds();
+  EXPECT_NEAR(zone.min.x, -2, 1e-5);
+  EXPECT_NEAR(zone.max.y, 7, 1e-5);
+
+  Node* turned = world.CreateNode("turned");
+  turned->SetRotation(90);
+  auto* box = turned->AddComponent<BoxCollider2D>();
+  box->SetSize({4, 1});
+  Bounds2D b = box->Bounds();
+  EXPECT_NEAR(b.min.x, -0.5f, 1e-5);
+  EXPECT_NEAR(b.max.y, 2, 1e-5);
+}
+
+TEST_F(PhysicsFixture, ShapesThatCannotBeBuiltAreReportedAndLeftOut) {
+  Node* n = world.CreateNode("flat");
+  n->AddComponent<BoxCollider2D>()->SetSize({0, 2});
+  Node* line = world.CreateNode("line");
+  line->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 1}, {2, 2}});
+  EXPECT_TRUE(log.Contains("BoxCollider2D on 'flat'"));
+  EXPECT_TRUE(log.Contains("PolygonCollider2D on 'line'"));
+  EXPECT_EQ(physics.OverlapCircle({0, 0}, 5), nullptr);
+  // Fixed later, it takes part again.
+  n->GetComponent<BoxCollider2D>()->SetSize({1, 2});
+  EXPECT_EQ(physics.OverlapCircle({0, 0}, 5), n->GetComponent<BoxCollider2D>());
+}
+
+}  // namespace
+}  // namespace tw::test
