@@ -1,0 +1,48 @@
+#include "content/game_state_content.hpp"
+
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+#include "services/firebase_manager.hpp"
+#include "state/data_game_manager.hpp"
+#include "state/player_inventory.hpp"
+#include "state/player_stats.hpp"
+#include "state/shop_manager.hpp"
+
+namespace tw::content {
+namespace {
+
+std::shared_ptr<const AuthoredData>& Loaded() {
+  static std::shared_ptr<const AuthoredData> data;
+  return data;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultAssetsDir() { return TW_ASSETS_DIR; }
+
+bool PlaceGameState(World& world, const std::filesystem::path& assets_dir) {
+  world.CreateNode("FirebaseManager")->AddComponent<FirebaseManager>();
+
+  AuthoredDataResult loaded = LoadAuthoredData(assets_dir / "data");
+  if (!loaded.data) {
+    Log::Error("authored data: " + loaded.error);
+    world.RequestQuit();
+    return false;
+  }
+  auto data = std::make_shared<const AuthoredData>(std::move(*loaded.data));
+  Loaded() = data;
+
+  auto* manager = world.CreateNode("DataGameManager")->AddComponent<DataGameManager>();
+  ApplyAuthoredData(*data, *manager);
+  return true;
+}
+
+void PlaceHubGameState(World& world) {
+  world.CreateNode("PlayerStats")->AddComponent<PlayerStats>();
+  world.CreateNode("ShopManager")->AddComponent<ShopManager>();
+  world.CreateNode("PlayerInventory")->AddComponent<PlayerInventory>();
+}
+
+std::shared_ptr<const AuthoredData> LoadedAuthoredData() { return Loaded(); }
+
+}  // namespace tw::content

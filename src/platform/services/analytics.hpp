@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace tw {
+
+/// The value of an analytics parameter: a text, or a number (ad revenue).
+using AnalyticsValue = std::variant<std::string, double>;
+
+/// One named parameter of an event.
+struct AnalyticsParam {
+  AnalyticsParam(std::string param_name, std::string text) : name(std::move(param_name)), value(std::move(text)) {}
+  AnalyticsParam(std::string param_name, const char* text) : name(std::move(param_name)), value(std::string(text)) {}
+  AnalyticsParam(std::string param_name, double number) : name(std::move(param_name)), value(number) {}
+
+  std::string name;
+  AnalyticsValue value;
+
+  bool operator==(const AnalyticsParam&) const = default;
+};
+
+/// One analytics event: a name and its parameters, in the order they were given.
+struct AnalyticsEvent {
+  std::string name;
+  std::vector<AnalyticsParam> params;
+
+  bool operator==(const AnalyticsEvent&) const = default;
+};
+
+/// Where events go. Sinks must not throw: the game never checks what became of an event.
+class AnalyticsSink {
+ public:
+  virtual ~AnalyticsSink() = default;
+  virtual void Write(const AnalyticsEvent& event) = 0;
+};
+
+/// The compact JSON line of an event: {"event":"Upgrade_11","params":{"Bag":"1"}}; numbers as JSON numbers.
+std::string AnalyticsEventToJson(const AnalyticsEvent& event);
+
+/// The analytics service of the process: game code logs events here, and they go to the sink the app installed
+/// (the JSON-lines file of the data directory) or a test installed (a MemoryAnalyticsSink). Until something is
+/// installed events are dropped, as a device without the service would.
+class Analytics {
+ public:
+  /// Replaces the sink from now on; nullptr drops events.
+  static void Install(std::shared_ptr<AnalyticsSink> sink);
+  static std::shared_ptr<AnalyticsSink> Installed();
+
+  static void LogEvent(std::string_view name, std::vector<AnalyticsParam> params = {});
+};
+
+}  // namespace tw

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
+
+namespace tw {
+
+/// The hub's panel switcher. A hub-only singleton: the static clears when its component is destroyed, so callers
+/// outside the hub test it.
+class UIManager : public Component {
+ public:
+  /// The switcher of the loaded hub, or nullptr.
+  static UIManager* Instance() { return instance.Get(); }
+
+  void OnCreate() override;
+  void OnDestroy() override;
+  std::string_view TypeName() const override { return "UIManager"; }
+
+  /// Shows the new-fish notice for a species caught for the first time.
+  void ActiveNotiCollection(const std::string& name);
+
+ private:
+  static inline Handle<UIManager> instance;
+};
+
+}  // namespace tw

@@ -1,0 +1,39 @@
+#include "services/first_open_day.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace tw {
+namespace {
+
+TEST(IsoDateTime, ReadsAndWritesBackTheSameText) {
+  for (const char* text : {"2024-05-01T10:20:30.1234567+02:00", "2024-02-29T00:00:00Z", "1999-12-31T23:59:59.5-09:30",
+                           "2024-05-01T10:20:30+14:00", "2024-05-01T10:20:30.1-00:30"}) {
+    const auto parsed = IsoDateTime::Parse(text);
+    ASSERT_TRUE(parsed) << text;
+    EXPECT_EQ(parsed->ToText(), text);
+  }
+}
+
+TEST(IsoDateTime, RefusesWhatIsNotADateAndTime) {
+  for (const char* text : {"", "yesterday", "2024-05-01", "2024-05-01T10:20:30", "2023-02-29T00:00:00Z",
+                           "2024-13-01T00:00:00Z", "2024-05-01T24:00:00Z", "2024-05-01T10:20:30.12345678Z",
+                           "2024-05-01T10:20:30.Z", "2024-05-01T10:20:30+2:00", "2024-05-01T10:20:30Z ",
+                           "2024-05-01 10:20:30Z", "2024-05-01T10:20:30+15:00"}) {
+    EXPECT_FALSE(IsoDateTime::Parse(text)) << text;
+  }
+}
+
+TEST(IsoDateTime, NowCarriesSevenFractionDigitsAndReadsBack) {
+  const IsoDateTime now = IsoDateTime::Now();
+  EXPECT_EQ(now.fraction.size(), 7u);
+  EXPECT_FALSE(now.utc);
+  const auto back = IsoDateTime::Parse(now.ToText());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, now);
+}
+
+}  // namespace
+}  // namespace tw

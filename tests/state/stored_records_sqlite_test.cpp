@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/prefs/sqlite_prefs.hpp"
+#include "state/player_inventory.hpp"
+#include "state/state_fixture.hpp"
+
+namespace tw {
+namespace {
+
+// The records as the real store keeps them: written by one run, read back by the next after the file is reopened.
+class SqliteRecordsTest : public test::StateFixture {
+ protected:
+  void OpenStore() {
+    auto opened = SqlitePrefs::Open(dir.Path());
+    ASSERT_TRUE(opened.store) << opened.error;
+    Prefs::Install(opened.store);
+  }
+  void CloseStore() { Prefs::Install(nullptr); }
+
+  test::ScratchDir dir;
+};
+
+TEST_F(SqliteRecordsTest, RecordsReadBackIdenticallyAfterAReopen) {
+  OpenStore();
+  StartAnalytics();
+  DataGameManager& game = StartGameState();
+  game.AddMoney(99.5f);
+  game.AddFishInCollection("Salmon");
+  game.AddFishInCollection("Sardine");
+  game.UnlockFishInCollection();
+  game.AddFishInCollection("Mackerel");
+  game.UpgradeHook();
+  game.CollectedStar(1);
+  game.AddCountFishScaled(4);
+  auto* inventory = world.CreateNode("PlayerInventory")->AddComponent<PlayerInventory>();
+  inventory->AddUnScaledFish(game.GetFishItem("Mackerel")->Clone());
+  auto dish = game.GetFishItem("Salmon")->Clone();
+  dish->scaled = true;
+  dish->value = 41.25f;
+  inventory->AddScaledFish(dish);
+
+  const std::string game_text =
+      R"({"Money":149.5,"BagUpgradeProgress":0,"HookUpgradeProgress":1,"RodUpgradeProgress":0,)"
+      R"("KnifeUpgradeProgress":0,"Dic_collect_fish":{"Salmon":true,"Sardine":true,"Mackerel":false},)"
+      R"("Count_fish_scaled":4,"First_open":false,"List_star_collected":[false,true,false]})";
+  const std::string inventory_text =
+      R"({"unscaledFish":[{"fish_name":"Mackerel"}],"scaledFish":[{"fish_name":"Salmon","value":41.25}]})";
+  EXPECT_EQ(Stored("DataGame"), game_text);
+  EXPECT_EQ(Stored("DataInventory"), inventory_text);
+  EXPECT_EQ(Prefs::GetInt("Star_unlock", -1), 6);
+  const std::string first_open = Stored("FirstTimeOpen");
+
+  // A new run: every object gone, the file closed and opened again.
+  for (const auto& root : std::vector<std::shared_ptr<Node>>(world.Roots())) world.Destroy(root.get());
+  Frames(1);
+  CloseStore();
+  OpenStore();
+  EXPECT_EQ(Stored("DataGame"), game_text);
+
+  StartAnalytics();
+  DataGameManager& again = StartGameState();
+  auto* inventory_again = world.CreateNode("PlayerInventory")->AddComponent<PlayerInventory>();
+  EXPECT_FALSE(again.IsFirstTimeOpenApp());
+  EXPECT_EQ(again.GetMoney(), 149.5f);
+  EXPECT_EQ(again.GetTotalStarFishCollection(), 4);
+  EXPECT_EQ(Stored("DataGame"), game_text);
+  EXPECT_EQ(Stored("DataInventory"), inventory_text);
+  EXPECT_EQ(Stored("FirstTimeOpen"), first_open);
+  ASSERT_EQ(inventory_again->GetScaledFishList().size(), 1u);
+  EXPECT_EQ(inventory_again->GetTopFishValue(), 41.25f);
+  CloseStore();
+}
+
+TEST_F(SqliteRecordsTest, CorruptRecordIsKeptUnderItsBackupKeyInTheFile) {
+  OpenStore();
+  Prefs::SetString("DataGame", "{\"Money\":12,");
+  CloseStore();
+  OpenStore();
+  DataGameManager& game = StartGameState();
+  EXPECT_EQ(game.GetMoney(), 50);
+  CloseStore();
+  OpenStore();
+  EXPECT_EQ(Stored("DataGame_corrupt"), "{\"Money\":12,");
+  EXPECT_NE(Stored("DataGame").find(R"("Money":50,)"), std::string::npos);
+  CloseStore();
+}
+
+}  // namespace
+}  // namespace tw
