@@ -1,0 +1,94 @@
+#include "content/ads_content.hpp"
+
+#include "ads/ads_control.hpp"
+#include "ads/ads_manager.hpp"
+#include "ads/init_remote_dralm_ads.hpp"
+#include "ads/remote_config_controller.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+#include "platform/services/ad_sim_behaviour.hpp"
+#include "platform/services/attribution.hpp"
+#include "platform/services/document_remote_config.hpp"
+#include "platform/services/sim_ad_network_a.hpp"
+#include "platform/services/sim_ad_network_b.hpp"
+
+namespace tw::content {
+namespace {
+
+std::shared_ptr<AdSimBehaviour> Behaviour(const AdsStartupOptions& options) {
+  switch (options.ads) {
+    case AdsStartupMode::ScriptedFill: return AdSimBehaviour::Scripted();
+    case AdsStartupMode::NoFill: return AdSimBehaviour::NoFill();
+    case AdsStartupMode::Demo: break;
+  }
+  auto loaded = AdSimBehaviour::LoadDemo(DefaultAdsSimPath().string(), options.seed);
+  if (loaded.behaviour) return loaded.behaviour;
+  Log::Error("ads: " + loaded.error + "; ads load nothing");
+  return AdSimBehaviour::NoFill();
+}
+
+/// The hub's built-in mediation record: the one of the embedded default document.
+std::string DefaultMediationText() {
+  std::string text;
+  FileRemoteSource source(DefaultRemoteConfigPath().string());
+  source.Load([&](RemoteDocumentText answer) {
+    if (!answer.ok) {
+      Log::Error("ads: " + answer.error);
+      return;
+    }
+    RemoteDocument document = ParseRemoteDocument(answer.text, source.Describe());
+    if (!document.ok) {
+      Log::Error("ads: " + document.error);
+      return;
+    }
+    auto it = document.values.find("my_mediation");
+    if (it == document.values.end()) {
+      Log::Error("ads: " + source.Describe() + ": no key my_mediation");
+      return;
+    }
+    text = it->second;
+  });
+  return text;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultRemoteConfigPath() { return std::filesystem::path(TW_ASSETS_DIR) / "config" / "remote.json"; }
+std::filesystem::path DefaultAdsSimPath() { return std::filesystem::path(TW_ASSETS_DIR) / "config" / "ads_sim.json"; }
+
+void PlaceAdsStartup(World& world, const AdsStartupOptions& options) {
+  const std::string source = options.remote_config.empty() ? DefaultRemoteConfigPath().string() : options.remote_config;
+  RemoteConfigService::Install(std::make_shared<DocumentRemoteConfig>(MakeRemoteSource(source)));
+
+  auto behaviour = Behaviour(options);
+  auto network_a = std::make_shared<SimAdNetworkA>(behaviour);
+  network_a->Attach(world);
+  SimAdNetworkA::Install(network_a);
+  auto network_b = std::make_shared<SimAdNetworkB>(behaviour);
+  network_b->Attach(world);
+  SimAdNetworkB::Install(network_b);
+
+  if (!options.data_dir.empty()) {
+    auto opened = JsonLinesAttributionSink::Open(options.data_dir);
+    if (opened.sink) {
+      Attribution::Install(opened.sink);
+    } else {
+      Log::Error("attribution: " + opened.error);
+    }
+  }
+
+  auto* remote = world.CreateNode("RemoteConfigController")->AddComponent<RemoteConfigController>();
+  auto* hub = world.CreateNode("AdsControl")->AddComponent<AdsControl>();
+  hub->defaultData = DefaultMediationText();
+  world.CreateNode("AdsManager")->AddComponent<AdsManager>();
+  // The gate starts when it becomes active, so it is given its references first.
+  Node* gate_node = world.CreateNode("InitRemoteDralmAds");
+  gate_node->SetActive(false);
+  auto* gate = gate_node->AddComponent<InitRemoteDralmAds>();
+  gate->remoteConfigController = Handle<RemoteConfigController>(remote);
+  gate->adsControl = Handle<AdsControl>(hub);
+  gate->isWaitLoadOpenAds = options.wait_open_ads;
+  gate_node->SetActive(true);
+}
+
+}  // namespace tw::content

@@ -1,0 +1,112 @@
+#include "platform/services/ad_sim_behaviour.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/json/json_record.hpp"
+
+namespace tw {
+namespace {
+
+/// The ads_sim.json document.
+struct AdSimFile {
+  float show_seconds = 3;
+  SimDemoUnit defaults;
+  OrderedMap<SimDemoUnit> units;
+};
+
+std::string CheckUnit(const SimDemoUnit& unit, const std::string& key) {
+  auto finite_non_negative = [](float v) { return std::isfinite(v) && v >= 0; };
+  if (!(unit.fill_rate >= 0 && unit.fill_rate <= 1)) return key + ".fill_rate: must lie in [0, 1]";
+  if (!finite_non_negative(unit.price_min) || !finite_non_negative(unit.price_max) || unit.price_min > unit.price_max)
+    return key + ".price_min/price_max: need 0 <= price_min <= price_max";
+  if (!finite_non_negative(unit.latency_min) || !finite_non_negative(unit.latency_max) ||
+      unit.latency_min > unit.latency_max)
+    return key + ".latency_min/latency_max: need 0 <= latency_min <= latency_max";
+  return {};
+}
+
+}  // namespace
+
+template <>
+struct JsonFields<SimDemoUnit> {
+  static void Describe(JsonRecord<SimDemoUnit>& r) {
+    r.Field("fill_rate", &SimDemoUnit::fill_rate)
+        .Field("price_min", &SimDemoUnit::price_min)
+        .Field("price_max", &SimDemoUnit::price_max)
+        .Field("latency_min", &SimDemoUnit::latency_min)
+        .Field("latency_max", &SimDemoUnit::latency_max)
+        .ExactNames();
+  }
+};
+
+template <>
+struct JsonFields<AdSimFile> {
+  static void Describe(JsonRecord<AdSimFile>& r) {
+    r.Field("show_seconds", &AdSimFile::show_seconds)
+        .Field("default", &AdSimFile::defaults)
+        .Field("units", &AdSimFile::units)
+        .ExactNames();
+  }
+};
+
+std::shared_ptr<AdSimBehaviour> AdSimBehaviour::Scripted(SimUnitScript fallback) {
+  auto behaviour = std::make_shared<AdSimBehaviour>();
+  behaviour->fallback_ = std::move(fallback);
+  return behaviour;
+}
+
+std::shared_ptr<AdSimBehaviour> AdSimBehaviour::NoFill(std::string error) {
+  SimUnitScript script;
+  script.fill = false;
+  script.error = std::move(error);
+  return Scripted(script);
+}
+
+AdSimBehaviour::LoadResult AdSimBehaviour::LoadDemo(const std::string& path, std::uint64_t seed) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return {nullptr, "cannot open " + path};
+  std::ostringstream text;
+  text << file.rdbuf();
+  return ParseDemo(text.str(), path, seed);
+}
+
+AdSimBehaviour::LoadResult AdSimBehaviour::ParseDemo(const std::string& text, const std::string& source,
+                                                     std::uint64_t seed) {
+  AdSimFile document;
+  JsonResult read = FromJson(text, document);
+  if (read.IsNone()) return {nullptr, source + ": the file is empty"};
+  if (read.Failed()) return {nullptr, source + ": " + read.error};
+  if (!(std::isfinite(document.show_seconds) && document.show_seconds > 0))
+    return {nullptr, source + ": show_seconds: must be a positive number"};
+  if (std::string error = CheckUnit(document.defaults, "default"); !error.empty()) return {nullptr, source + ": " + error};
+  auto behaviour = std::make_shared<AdSimBehaviour>();
+  for (const auto& [unit, settings] : document.units) {
+    if (std::string error = CheckUnit(settings, "units." + unit); !error.empty()) return {nullptr, source + ": " + error};
+    behaviour->demo_units_[unit] = settings;
+  }
+  behaviour->mode_ = Mode::Demo;
+  behaviour->demo_default_ = document.defaults;
+  behaviour->demo_show_seconds_ = document.show_seconds;
+  behaviour->random_.Seed(seed);
+  return {behaviour, {}};
+}
+
+SimUnitScript AdSimBehaviour::Answer(const std::string& unit) {
+  if (mode_ == Mode::Scripted) {
+    auto it = scripts_.find(unit);
+    return it == scripts_.end() ? fallback_ : it->second;
+  }
+  auto it = demo_units_.find(unit);
+  const SimDemoUnit& demo = it == demo_units_.end() ? demo_default_ : it->second;
+  SimUnitScript answer;
+  // Draw order is fixed (fill, price, latency) so a seed gives the same run.
+  answer.fill = random_.Value() < demo.fill_rate || demo.fill_rate >= 1;
+  answer.price = random_.Range(demo.price_min, demo.price_max);
+  answer.load_delay = random_.Range(demo.latency_min, demo.latency_max);
+  answer.show_seconds = demo_show_seconds_;
+  return answer;
+}
+
+}  // namespace tw

@@ -1,0 +1,167 @@
+#include "platform/services/sim_ad_network_b.hpp"
+
+#include <cmath>
+#include <mutex>
+#include <thread>
+
+#include "platform/core/world.hpp"
+
+namespace tw {
+namespace {
+
+std::mutex& InstallMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::shared_ptr<SimAdNetworkB>& Slot() {
+  static std::shared_ptr<SimAdNetworkB> network;
+  return network;
+}
+
+SimAdValue ValueOf(const SimUnitScript& answer) {
+  return SimAdValue{static_cast<std::int64_t>(std::llround(answer.price * 1e6)), "USD"};
+}
+
+}  // namespace
+
+SimFullScreenAdB::SimFullScreenAdB(std::weak_ptr<SimAdNetworkB> network, SimAdFormat format, std::string unit,
+                                   SimUnitScript answer)
+    : network_(std::move(network)), format_(format), unit_(std::move(unit)), answer_(std::move(answer)) {}
+
+std::string SimFullScreenAdB::ResponseInfo() const {
+  return std::string("{\"adapter\":\"SimAdNetworkB\",\"unit\":\"") + unit_ + "\",\"format\":\"" + SimAdFormatLabel(format_) + "\"}";
+}
+
+void SimFullScreenAdB::Show(std::function<void()> on_reward) {
+  auto network = network_.lock();
+  if (!network || !CanShowAd()) return;
+  shown_ = true;
+  std::weak_ptr<SimFullScreenAdB> weak = weak_from_this();
+  SimSchedule& schedule = network->Schedule();
+  if (answer_.show_fails) {
+    schedule.After(0, [weak] {
+      auto self = weak.lock();
+      if (self && !self->destroyed_) self->FullScreenContentFailed.Raise("The ad could not be shown.");
+    });
+    return;
+  }
+  SimAdScreen::Current() = SimAdScreen{true, "SimAdNetworkB", SimAdFormatLabel(format_), unit_};
+  const SimAdValue value = ValueOf(answer_);
+  schedule.After(0, [weak, value] {
+    auto self = weak.lock();
+    if (!self || self->destroyed_) return;
+    self->FullScreenContentOpened.Raise();
+    self->ImpressionRecorded.Raise();
+    self->Paid.Raise(value);
+  });
+  const bool rewarded = format_ == SimAdFormat::Rewarded && !answer_.close_early && on_reward;
+  const double on_screen = answer_.close_early ? answer_.show_seconds / 3 : answer_.show_seconds;
+  schedule.After(on_screen, [weak, rewarded, on_reward = std::move(on_reward)] {
+    auto self = weak.lock();
+    SimAdScreen::Current() = SimAdScreen{};
+    if (!self || self->destroyed_) return;
+    if (rewarded) {
+      std::thread reward(on_reward);
+      reward.join();
+    }
+    self->FullScreenContentClosed.Raise();
+  });
+}
+
+void SimBannerViewB::LoadAd(const SimAdRequest& request) {
+  auto network = network_.lock();
+  if (!network || destroyed_) return;
+  last_request_ = request;
+  ++requests_;
+  loaded_ = false;
+  SimUnitScript answer = network->Behaviour().Answer(unit_);
+  if (answer.never_answers) return;
+  std::weak_ptr<SimBannerViewB> weak = weak_from_this();
+  network->Schedule().After(answer.load_delay, [weak, answer] {
+    auto self = weak.lock();
+    if (!self || self->destroyed_) return;
+    if (!answer.fill) {
+      self->LoadFailed.Raise(answer.error);
+      return;
+    }
+    self->loaded_ = true;
+    self->answer_ = answer;
+    self->Loaded.Raise();
+    if (self->visible_) self->Paid.Raise(ValueOf(answer));
+  });
+}
+
+void SimBannerViewB::Show() {
+  if (destroyed_ || visible_) return;
+  visible_ = true;
+  auto network = network_.lock();
+  if (!network || !loaded_) return;
+  std::weak_ptr<SimBannerViewB> weak = weak_from_this();
+  const SimAdValue value = ValueOf(answer_);
+  network->Schedule().After(0, [weak, value] {
+    auto self = weak.lock();
+    if (self && self->Visible()) self->Paid.Raise(value);
+  });
+}
+
+SimAdNetworkB::SimAdNetworkB(std::shared_ptr<AdSimBehaviour> behaviour)
+    : behaviour_(behaviour ? std::move(behaviour) : AdSimBehaviour::Scripted()) {}
+
+void SimAdNetworkB::Install(std::shared_ptr<SimAdNetworkB> network) {
+  std::unique_lock lock(InstallMutex());
+  std::swap(Slot(), network);
+  lock.unlock();
+}
+
+std::shared_ptr<SimAdNetworkB> SimAdNetworkB::Installed() {
+  std::lock_guard lock(InstallMutex());
+  return Slot();
+}
+
+void SimAdNetworkB::Attach(World& world) { ServiceTickSystem::AttachTo(world, shared_from_this()); }
+
+void SimAdNetworkB::Tick(World& world) { schedule_.Tick(world); }
+
+void SimAdNetworkB::Initialize(std::function<void()> done) {
+  std::weak_ptr<SimAdNetworkB> weak = weak_from_this();
+  schedule_.After(0.1, [weak, done = std::move(done)] {
+    auto self = weak.lock();
+    if (!self) return;
+    self->initialized_ = true;
+    if (done) done();
+  });
+}
+
+void SimAdNetworkB::Load(SimAdFormat format, const std::string& unit, const SimAdRequest& /*request*/, LoadDone done) {
+  ++load_requests_[unit];
+  std::weak_ptr<SimAdNetworkB> weak = weak_from_this();
+  if (unit.empty() || !initialized_) {
+    const std::string error = unit.empty() ? "Invalid ad unit id." : "The SDK is not initialised.";
+    schedule_.After(0, [done = std::move(done), error] {
+      if (done) done(nullptr, error);
+    });
+    return;
+  }
+  SimUnitScript answer = behaviour_->Answer(unit);
+  if (answer.never_answers) return;
+  schedule_.After(answer.load_delay, [weak, format, unit, answer, done = std::move(done)] {
+    if (!done) return;
+    if (!answer.fill) {
+      done(nullptr, answer.error);
+      return;
+    }
+    done(std::make_shared<SimFullScreenAdB>(weak, format, unit, answer), std::string());
+  });
+}
+
+int SimAdNetworkB::LoadRequests(const std::string& unit) const {
+  auto it = load_requests_.find(unit);
+  return it == load_requests_.end() ? 0 : it->second;
+}
+
+std::shared_ptr<SimBannerViewB> SimAdNetworkB::CreateBannerView(const std::string& unit) {
+  return std::make_shared<SimBannerViewB>(weak_from_this(), unit);
+}
+
+}  // namespace tw
