@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "app/data_dir.hpp"
+#include "app/display_loop.hpp"
 #include "app/options.hpp"
 #include "content/scenes.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/world.hpp"
 #include "platform/prefs/prefs.hpp"
+#include "platform/services/analytics.hpp"
+#include "platform/services/analytics_json_lines_sink.hpp"
 #include "platform/prefs/sqlite_prefs.hpp"
 
 namespace tw::app {
 namespace {
-
-constexpr double kFixedFrame = 1.0 / 60.0;
-constexpr std::uint64_t kDefaultHeadlessFrames = 600;
 
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -63,18 +63,32 @@ int Run(int argc, char** argv) {
     return 1;
   }
   Prefs::Install(store.store);
+  auto analytics = JsonLinesAnalyticsSink::Open(data_dir);
+  if (analytics.sink)
+    Analytics::Install(analytics.sink);
+  else
+    Log::Error(analytics.error);  // the game runs on; its events are dropped
 
   World world;
-  content::RegisterScenes(world);
+  std::string media_error;
+  auto display = DisplayLoop::Open(world, options, media_error);
+  if (!display) {
+    std::cerr << "tidewharf: " << media_error << "\n";
+    return 1;
+  }
+  content::GameOptions game;
+  game.ads.remote_config = options.remote_config;
+  game.ads.data_dir = data_dir;
+  game.ads.seed = options.seed.value_or(0);
+  game.ads.ads = options.ads == AdsMode::NoFill         ? content::AdsStartupMode::NoFill
+                 : options.ads == AdsMode::ScriptedFill ? content::AdsStartupMode::ScriptedFill
+                                                        : content::AdsStartupMode::Demo;
+  content::RegisterScenes(world, game);
   if (!world.LoadSceneNow(content::kLoadingSceneIndex)) return 1;
 
-  std::uint64_t frames = options.frames.value_or(options.headless ? kDefaultHeadlessFrames : 0);
-  for (std::uint64_t frame = 1; frames == 0 || frame <= frames; ++frame) {
-    world.Step(kFixedFrame);
-    if (world.QuitRequested()) break;
-  }
+  int code = display->Run(world);
   Log::CloseFile();
-  return 0;
+  return code;
 }
 
 }  // namespace tw::app

@@ -1,11 +1,18 @@
 #include "content/scenes.hpp"
 
+#include "content/game_state_content.hpp"
 #include "platform/core/world.hpp"
 
 namespace tw::content {
 
-void RegisterScenes(World& world) {
-  world.Scenes().Register(kLoadingSceneIndex, kLoadingSceneName, [](World& w) { w.CreateNode("Loading"); });
+void RegisterScenes(World& world, const GameOptions& options) {
+  world.Scenes().Register(kLoadingSceneIndex, kLoadingSceneName, [options](World& w) {
+    // The game state first: the gate's remote values feed the inventory only once both exist.
+    if (!PlaceGameState(w)) return;
+    PlaceAdsStartup(w, options.ads);
+  });
+  world.Scenes().Register(kHubSceneIndex, kHubSceneName, [](World& w) { PlaceHubGameState(w); });
+  world.Scenes().Register(kProcessingSceneIndex, kProcessingSceneName, [](World&) {});
 }
 
 }  // namespace tw::content
