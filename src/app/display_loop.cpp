@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ads/ads_control.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
@@ -45,7 +46,14 @@ class Headless : public DisplayLoop {
 class Windowed : public DisplayLoop {
  public:
   Windowed(World& world, SdlInput* sdl_input, ScreenshotSchedule shots, std::uint64_t frames)
-      : sdl_input_(sdl_input), shots_(std::move(shots)), frames_(frames), focus_(world) {}
+      : sdl_input_(sdl_input), shots_(std::move(shots)), frames_(frames), focus_(world) {
+    // A full-screen ad covers the game from its show request until its end is reported: the window's focus
+    // changes in between belong to the ad, not to the game.
+    focus_.SetSuppressed([] {
+      const AdsControl* ads = AdsControl::Instance();
+      return ads && ads->isShowingAds;
+    });
+  }
 
   int Run(World& world) override {
     auto& render = world.EnsureSystem<RenderSystem>();

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/prefs/sqlite_prefs.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,6 +50,23 @@ TEST_F(AppRunTest, AHeadlessRunCreatesTheDataDirectoryWithItsStoreAndLog) {
   EXPECT_EQ(r.exit_code, 0) << r.output;
   EXPECT_TRUE(fs::exists(dir / "nested" / "prefs.sqlite3"));
   EXPECT_TRUE(fs::exists(dir / "nested" / "tidewharf.log"));
+}
+
+TEST_F(AppRunTest, AFirstRunSavesTheDefaultRecordAndASecondRunKeepsWhatWasSaved) {
+  const std::string args = "--headless --frames 10 --data-dir '" + dir.string() + "'";
+  ASSERT_EQ(RunApp(args).exit_code, 0);
+  {
+    auto store = tw::SqlitePrefs::Open(dir);
+    ASSERT_TRUE(store.store) << store.error;
+    std::string saved = store.store->GetString("DataGame", "");
+    EXPECT_EQ(saved.rfind("{\"Money\":50,", 0), 0u) << saved;
+    // Progress made in a run must come back in the next one.
+    std::string richer = "{\"Money\":1234" + saved.substr(saved.find(','));
+    store.store->SetString("DataGame", richer);
+  }
+  ASSERT_EQ(RunApp(args).exit_code, 0);
+  auto store = tw::SqlitePrefs::Open(dir);
+  EXPECT_EQ(store.store->GetString("DataGame", "").rfind("{\"Money\":1234,", 0), 0u);
 }
 
 TEST_F(AppRunTest, NoDisplayWithoutHeadlessSaysHowToRunHeadless) {
