@@ -116,6 +116,7 @@ std::optional<IsoDateTime> IsoDateTime::Parse(std::string_view text) {
     if (!Digits(text, pos, 2, hours) || !Expect(text, pos, ':') || !Digits(text, pos, 2, minutes)) return std::nullopt;
     if (hours > 14 || minutes > 59) return std::nullopt;
     d.offset_minutes = sign * (hours * 60 + minutes);
+    d.negative_zero_offset = sign < 0 && d.offset_minutes == 0;
   }
   if (pos != text.size()) return std::nullopt;
   return d;
@@ -127,7 +128,7 @@ std::string IsoDateTime::ToText() const {
   if (!fraction.empty()) text += "." + fraction;
   if (utc) return text + "Z";
   const int magnitude = offset_minutes < 0 ? -offset_minutes : offset_minutes;
-  return text + (offset_minutes < 0 ? "-" : "+") + Padded(magnitude / 60, 2) + ":" + Padded(magnitude % 60, 2);
+  return text + (offset_minutes < 0 || (offset_minutes == 0 && negative_zero_offset) ? "-" : "+") + Padded(magnitude / 60, 2) + ":" + Padded(magnitude % 60, 2);
 }
 
 std::string FirstOpenDayToJson(const FirstOpenDay& record) { return ToJson(record); }

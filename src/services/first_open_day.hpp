@@ -23,6 +23,8 @@ struct IsoDateTime {
   bool utc = false;
   /// The local UTC offset in minutes.
   int offset_minutes = 0;
+  /// A zero offset that was read as "-00:00": written back with its sign, so a stored record is rewritten as read.
+  bool negative_zero_offset = false;
 
   /// The local date and time of this machine now, with 7 fraction digits and the local UTC offset.
   static IsoDateTime Now();

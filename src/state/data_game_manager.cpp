@@ -1,7 +1,9 @@
 #include "state/data_game_manager.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/world.hpp"
 #include "platform/prefs/prefs.hpp"
@@ -114,7 +116,9 @@ int DataGameManager::GetMaxFishInInventory() const {
 }
 
 void DataGameManager::AddCountFishScaled(int count) {
-  dataGame.SetCount_fish_scaled(dataGame.Count_fish_scaled() + count);
+  // Summed wide and capped: a stored counter near the int limit must not wrap into a negative count.
+  const std::int64_t sum = static_cast<std::int64_t>(dataGame.Count_fish_scaled()) + count;
+  dataGame.SetCount_fish_scaled(static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX)));
   SaveData();
 }
 

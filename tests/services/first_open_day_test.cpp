@@ -10,7 +10,9 @@ namespace {
 
 TEST(IsoDateTime, ReadsAndWritesBackTheSameText) {
   for (const char* text : {"2024-05-01T10:20:30.1234567+02:00", "2024-02-29T00:00:00Z", "1999-12-31T23:59:59.5-09:30",
-                           "2024-05-01T10:20:30+14:00", "2024-05-01T10:20:30.1-00:30"}) {
+                           "2024-05-01T10:20:30+14:00", "2024-05-01T10:20:30.1-00:30",
+                           // A zero offset may be written with either sign; the record keeps the one it was read with.
+                           "2024-05-01T10:20:30-00:00", "2024-05-01T10:20:30+00:00"}) {
     const auto parsed = IsoDateTime::Parse(text);
     ASSERT_TRUE(parsed) << text;
     EXPECT_EQ(parsed->ToText(), text);

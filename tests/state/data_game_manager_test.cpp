@@ -230,6 +230,15 @@ TEST_F(DataGameManagerTest, ProcessedFishCounterAddsAndSaves) {
   EXPECT_NE(Stored("DataGame").find(R"("Count_fish_scaled":2,)"), std::string::npos);
 }
 
+TEST_F(DataGameManagerTest, ProcessedFishCounterStopsAtTheLargestInt) {
+  // A stored counter at the top of the int range must not wrap to a negative count on the next fish.
+  Prefs::SetString("DataGame", R"({"First_open":false,"Count_fish_scaled":2147483647})");
+  DataGameManager& manager = StartGameState();
+  manager.AddCountFishScaled(1);
+  EXPECT_EQ(manager.GetCountFishScaled(), 2147483647);
+  EXPECT_NE(Stored("DataGame").find(R"("Count_fish_scaled":2147483647,)"), std::string::npos);
+}
+
 TEST_F(DataGameManagerTest, SurvivesSceneLoads) {
   world.Scenes().Register(0, "0_Loading", [](World& w) {
     auto* manager = w.CreateNode("DataGameManager")->AddComponent<DataGameManager>();
