@@ -35,6 +35,7 @@ class Headless : public DisplayLoop {
       failed += shots_.AfterFrame(render, world.GetTime().frame);
       if (world.QuitRequested()) break;
     }
+    failed += shots_.ReportMissed(world.GetTime().frame);
     return failed == 0 ? 0 : 1;
   }
 
@@ -70,6 +71,7 @@ class Windowed : public DisplayLoop {
       if (world.QuitRequested()) break;
       Pace(world, now, ticks);
     }
+    failed += shots_.ReportMissed(world.GetTime().frame);
     return failed == 0 ? 0 : 1;
   }
 

@@ -1,7 +1,9 @@
 #include "platform/audio/audio_source.hpp"
 
 #include "platform/audio/audio_system.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/math.hpp"
+#include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 
 namespace tw {
@@ -11,6 +13,12 @@ void AudioSource::OnStart() {
 }
 
 void AudioSource::Play() {
+  // Disabling is what stops a source, so a sound started while it is off would never be stopped.
+  if (!IsActiveAndEnabled()) {
+    Log::Warning("cannot play " + (clip ? clip->name : std::string("nothing")) + " on the disabled audio source of " +
+                 GetNode().Name());
+    return;
+  }
   AudioBackend& out = AudioSystem::Ensure(GetWorld()).Backend();
   out.Stop(voice_);
   voice_ = clip ? out.Play(*clip, volume_, loop, music) : 0;

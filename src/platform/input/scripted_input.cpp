@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/core/world.hpp"
@@ -21,6 +23,11 @@ std::optional<InputEvent::Type> TypeOf(const std::string& s) {
   if (s == "key_down") return T::KeyDown;
   if (s == "key_up") return T::KeyUp;
   return std::nullopt;
+}
+
+/// A coordinate that fits a float: a larger one would not convert to a position at all.
+bool IsScreenNumber(const nlohmann::json& v) {
+  return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
 }
 
 }  // namespace
@@ -80,8 +87,8 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(const std::string& text, con
       step.event.key = e["key"].get<std::string>();
     } else {
       bool has_x = e.contains("x"), has_y = e.contains("y");
-      if (has_x != has_y || (has_x && (!e["x"].is_number() || !e["y"].is_number()))) {
-        error = where + ": keys \"x\" and \"y\" must both be numbers";
+      if (has_x != has_y || (has_x && (!IsScreenNumber(e["x"]) || !IsScreenNumber(e["y"])))) {
+        error = where + ": keys \"x\" and \"y\" must both be numbers of screen pixels";
         return nullptr;
       }
       if (has_x) {

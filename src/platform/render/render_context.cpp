@@ -11,6 +11,12 @@ namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
+/// A drawn size in pixels as a raster side: float sizes past the int range (or NaN) must not reach a cast.
+int RasterSide(float pixels) {
+  if (!(pixels > 1)) return 1;
+  return static_cast<int>(std::ceil(std::fmin(pixels, static_cast<float>(TextureCache::kMaxRaster))));
+}
+
 void Tint(SDL_Texture* t, Color c) {
   SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
   SDL_SetTextureAlphaMod(t, Byte(c.a));
@@ -37,10 +43,11 @@ void RenderContext::Clear(Color color) {
 }
 
 void RenderContext::DrawSprite(const SpriteDraw& d) {
-  if (!d.sprite || d.size_px.x < 0.5f || d.size_px.y < 0.5f) return;
+  if (!d.sprite || !(d.size_px.x >= 0.5f) || !(d.size_px.y >= 0.5f)) return;
+  if (!std::isfinite(d.size_px.x) || !std::isfinite(d.size_px.y)) return;
   MaterialLook look = EvaluateMaterial(d.material, d.color);
-  int w = static_cast<int>(std::ceil(d.size_px.x));
-  int h = static_cast<int>(std::ceil(d.size_px.y));
+  int w = RasterSide(d.size_px.x);
+  int h = RasterSide(d.size_px.y);
   Vec2 pivot_in_rect{d.sprite->pivot.x * d.size_px.x, (1 - d.sprite->pivot.y) * d.size_px.y};
   if (d.flip_x) pivot_in_rect.x = d.size_px.x - pivot_in_rect.x;
   if (d.flip_y) pivot_in_rect.y = d.size_px.y - pivot_in_rect.y;
@@ -70,11 +77,11 @@ void RenderContext::DrawSprite(const SpriteDraw& d) {
 
 void RenderContext::DrawSpritePart(const Sprite& sprite, PixelRect dst, PixelRect part, Color color,
                                    const Material* material) {
-  if (dst.w < 0.5f || dst.h < 0.5f) return;
+  if (!(dst.w >= 0.5f) || !(dst.h >= 0.5f) || !std::isfinite(dst.w) || !std::isfinite(dst.h)) return;
   MaterialLook look = EvaluateMaterial(material, color);
   // Rasterise the whole picture at the size it would have uncut, so the visible part keeps its scale.
-  int full_w = static_cast<int>(std::ceil(dst.w / std::max(part.w, 1e-4f)));
-  int full_h = static_cast<int>(std::ceil(dst.h / std::max(part.h, 1e-4f)));
+  int full_w = RasterSide(dst.w / std::max(part.w, 1e-4f));
+  int full_h = RasterSide(dst.h / std::max(part.h, 1e-4f));
   SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
   auto draw = [&](SDL_Texture* t, Color c) {
     int tw = 0, th = 0;
@@ -102,8 +109,7 @@ void RenderContext::DrawTriangles(const std::vector<ColorVertex>& vertices, bool
 void RenderContext::DrawTexturedTriangles(const Sprite& sprite, Vec2 raster_size,
                                           const std::vector<ColorVertex>& vertices, const std::vector<Vec2>& uvs) {
   if (vertices.size() < 3 || uvs.size() != vertices.size()) return;
-  SDL_Texture* t = textures_.Get(sprite, static_cast<int>(std::ceil(raster_size.x)),
-                                 static_cast<int>(std::ceil(raster_size.y)));
+  SDL_Texture* t = textures_.Get(sprite, RasterSide(raster_size.x), RasterSide(raster_size.y));
   Tint(t, Color::White());
   std::vector<SDL_Vertex> v(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i)

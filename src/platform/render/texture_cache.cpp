@@ -37,9 +37,9 @@ TextureCache::~TextureCache() {
 }
 
 int TextureCache::Quantise(int pixels) {
-  pixels = std::max(pixels, 1);
+  pixels = std::clamp(pixels, 1, kMaxRaster);
   int step = std::max(4, pixels / 16);
-  return (pixels + step - 1) / step * step;
+  return std::min(kMaxRaster, (pixels + step - 1) / step * step);
 }
 
 SDL_Surface* TextureCache::Rasterise(const Sprite& sprite, int width, int height) {
@@ -79,6 +79,11 @@ SDL_Texture* TextureCache::Placeholder(bool silhouette) {
 SDL_Texture* TextureCache::Get(const Sprite& sprite, int width, int height, bool silhouette) {
   if (sprite.missing) return Placeholder(silhouette);
   bool svg = IsSvg(sprite.path);
+  if (int longest = std::max(width, height); longest > kMaxRaster) {
+    double shrink = static_cast<double>(kMaxRaster) / longest;  // keeps the aspect ratio
+    width = static_cast<int>(width * shrink);
+    height = static_cast<int>(height * shrink);
+  }
   int w = svg ? Quantise(width) : 0;
   int h = svg ? Quantise(height) : 0;
   std::string key = sprite.path + '|' + std::to_string(w) + 'x' + std::to_string(h) + (silhouette ? "|s" : "");

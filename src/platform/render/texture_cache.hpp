@@ -29,6 +29,9 @@ class TextureCache {
 
   /// The size step used for SVG rasters: exposed so tests can reason about the cache.
   static int Quantise(int pixels);
+  /// The largest raster side: a sprite drawn bigger (a zoomed camera, a runaway scale) is stretched from a raster
+  /// of this size instead of asking for gigabytes.
+  static constexpr int kMaxRaster = 4096;
   std::size_t Size() const { return entries_.size(); }
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/ui/text.hpp"
 
-#include "platform/ui/canvas.hpp"
+#include <cmath>
+
 #include "platform/ui/rect_transform.hpp"
 
 namespace tw {
@@ -9,8 +10,9 @@ void Text::DrawUi(RenderContext& context, float alpha, float screen_height) {
   Color c = DrawColor(alpha);
   RectTransform* rect = Rect();
   if (c.a <= 0 || text.empty() || !rect) return;
-  Canvas* canvas = rect->GetCanvas();
-  float factor = (canvas ? canvas->ScaleFactor() : 1) * rect->Scale().y;
+  // Screen pixels per local unit: the canvas factor times every scale on the way up, so a popup that opens
+  // by scaling its panel scales its labels with it.
+  float factor = std::fabs(rect->LocalToScreen({0, 1}).y - rect->LocalToScreen({0, 0}).y);
   TextDraw d;
   d.text = text;
   d.pixel_size = font_size * factor;

@@ -121,6 +121,22 @@ TEST_F(AudioTest, ADestroyedSourceStopsAndAMissingClipIsAnErrorAndSilence) {
   EXPECT_FALSE(lost->IsPlaying());
 }
 
+TEST_F(AudioTest, AnInactiveOrDisabledSourceDoesNotStartASound) {
+  // Disabling stops a source; one that is already off must not start a loop that nothing would ever stop.
+  source->loop = true;
+  source->SetEnabled(false);
+  source->Play();
+  EXPECT_FALSE(source->IsPlaying());
+  source->SetEnabled(true);
+  EXPECT_FALSE(source->IsPlaying()) << "a refused play does not start later";
+  source->GetNode().SetActive(false);
+  source->Play();
+  source->GetNode().SetActive(true);
+  EXPECT_FALSE(source->IsPlaying());
+  source->Play();
+  EXPECT_TRUE(source->IsPlaying());
+}
+
 TEST_F(AudioTest, TheMixerPlaysOnTheDummyDeviceOrFallsBackWithOneWarning) {
   auto& audio = AudioSystem::Ensure(world);
   bool opened = audio.OpenDevice();

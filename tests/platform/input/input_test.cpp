@@ -40,6 +40,7 @@ TEST(ScriptedInputTest, BadScriptsNameTheFileTheEventAndTheKey) {
       {"[{\"t\": 0, \"type\": \"down\", \"x\": 1, \"y\": 2}, {\"t\": 1, \"type\": \"key_down\"}]",
        "event 1: key \"key\" must be a key name"},
       {"[{\"t\": 0, \"type\": \"down\", \"x\": \"1\", \"y\": 2}]", "event 0: keys \"x\" and \"y\" must both be numbers"},
+      {"[{\"t\": 0, \"type\": \"down\", \"x\": 1e39, \"y\": 2}]", "event 0: keys \"x\" and \"y\" must both be numbers"},
       {"[{\"t\": 0, \"type\": \"up\"}]", "event 0: the first pointer event needs \"x\" and \"y\""},
   };
   for (const Case& c : cases) {
