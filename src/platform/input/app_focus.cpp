@@ -16,12 +16,8 @@ void AppFocus::SendPause(bool paused) {
   if (!suppressed_ || !suppressed_()) world_.SendPause(paused);
 }
 
-void AppFocus::FocusChanged(bool has_focus) {
-  os_focus_ = has_focus;
-  // Focus coming back while minimised waits for the restore, so pause(false) always comes first.
-  if (has_focus && paused_) return;
-  SendFocus(has_focus);
-}
+// A window losing focus to another window is not the game going to the background: only minimising is.
+void AppFocus::FocusChanged(bool) {}
 
 void AppFocus::Minimised(bool minimised) {
   if (minimised) {
@@ -29,7 +25,7 @@ void AppFocus::Minimised(bool minimised) {
     SendPause(true);
   } else {
     SendPause(false);
-    if (os_focus_) SendFocus(true);
+    SendFocus(true);
   }
 }
 

@@ -6,9 +6,10 @@ namespace tw {
 
 class World;
 
-/// Turns the window's focus and minimise changes into the world's focus and pause callbacks, in the order the game
-/// relies on: nothing at launch; leaving sends focus(false) then pause(true); returning sends pause(false) then
-/// focus(true). While `suppressed` answers true (a full-screen ad is up) changes are tracked but not sent.
+/// Turns the window's moves to and from the background (minimise and restore) into the world's focus and pause
+/// callbacks, in the order the game relies on: nothing at launch; leaving sends focus(false) then pause(true);
+/// returning sends pause(false) then focus(true). Focus passing to another window sends nothing. While
+/// `suppressed` answers true (a full-screen ad is up) changes are tracked but not sent.
 class AppFocus {
  public:
   explicit AppFocus(World& world) : world_(world) {}
@@ -24,7 +25,6 @@ class AppFocus {
   std::function<bool()> suppressed_;
   bool focus_ = true;      // as last sent
   bool paused_ = false;    // as last sent
-  bool os_focus_ = true;   // as the window reports it
 };
 
 }  // namespace tw

@@ -172,13 +172,13 @@ TEST_F(InputTest, FocusAndMinimiseReachTheCallbacksInOrder) {
     if (w == "restore") focus.Minimised(false);
   };
   const Step steps[] = {
-      {"focus", {}},                   // already focused at launch
-      {"blur", {"blur"}},
-      {"minimise", {"pause"}},         // focus already lost
-      {"focus", {}},                   // focus while minimised waits for the restore
-      {"restore", {"resume", "focus"}},
+      {"focus", {}},  // already focused at launch
+      {"blur", {}},   // another window took focus: the game is not in the background
       {"minimise", {"blur", "pause"}},
-      {"restore", {"resume", "focus"}},  // minimised straight from focus: it comes back focused
+      {"focus", {}},  // focus while minimised waits for the restore
+      {"restore", {"resume", "focus"}},
+      {"blur", {}},
+      {"focus", {}},
   };
   for (const Step& s : steps) {
     journal->clear();
@@ -188,8 +188,8 @@ TEST_F(InputTest, FocusAndMinimiseReachTheCallbacksInOrder) {
   bool ad_up = true;
   focus.SetSuppressed([&] { return ad_up; });
   journal->clear();
-  focus.FocusChanged(false);
-  focus.FocusChanged(true);
+  focus.Minimised(true);
+  focus.Minimised(false);
   EXPECT_TRUE(journal->empty()) << "not forwarded while a full-screen ad is up";
 }
 
