@@ -38,6 +38,8 @@ struct Placer {
         const GroupEntryData& entry = groups[g].animations[e];
         AnimationGroupEntry out{entry.animation, {}};
         std::string entry_key = key + ".groups[" + std::to_string(g) + "].animations[" + std::to_string(e) + "]";
+        // A nameless entry would only fail each time its group is measured or played.
+        if (entry.animation.empty()) return Fail(entry_key + ".animation", "missing");
         if (entry.handler.empty()) return Fail(entry_key + ".handler", "a group entry names its handler");
         if (!Resolve(entry.handler, entry_key + ".handler", out.animationHandler)) return false;
         group.animations.push_back(out);

@@ -63,7 +63,9 @@ void AnimationStateMaster::StateUpdate() {
   std::shared_ptr<AnimationState> next = GetNextState();
   if (next && (!CurrentState || next->name != CurrentState->name)) SetCurrentState(next->name);
   if (!CurrentState) return;
-  CurrentState->Update();
+  // Held here too: a handler that triggers or re-applies overrides mid-update may drop the table's last reference.
+  std::shared_ptr<AnimationState> playing = CurrentState;
+  playing->Update();
   if (CurrentState->IsComplete() &&
       !(CurrentState->playCondition && IsConditionMet(*CurrentState->playCondition))) {
     SetCurrentState(DefaultStateStack.back()->name);

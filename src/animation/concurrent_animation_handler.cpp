@@ -7,22 +7,20 @@ void ConcurrentAnimationHandler::playAnimation(const std::string& animationGroup
   ConcurrentAnimationGroup* group = FindGroup(animationGroupName);
   if (!group) return;
   currentAnimation = animationGroupName;
-  playing_ = true;
+  Busy busy(playing_);
   std::vector<AnimationGroupEntry> entries = group->animations;
   for (auto& e : entries)
     if (AnimationHandler* h = e.animationHandler.Get()) h->playAnimation(e.animationName);
-  playing_ = false;
 }
 
 void ConcurrentAnimationHandler::stopAllAnimations() {
   if (playing_) return;
   ConcurrentAnimationGroup* group = FindGroup(currentAnimation);
   if (!group) return;
-  playing_ = true;
+  Busy busy(playing_);
   std::vector<AnimationGroupEntry> entries = group->animations;
   for (auto& e : entries)
     if (AnimationHandler* h = e.animationHandler.Get()) h->stopAllAnimations();
-  playing_ = false;
 }
 
 }  // namespace tw

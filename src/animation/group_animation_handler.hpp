@@ -26,10 +26,8 @@ class GroupAnimationHandler : public AnimationHandler {
 
   float getAnimationLength(const std::string& animationGroupName) override {
     if (measuring_) return -1;
-    measuring_ = true;
-    float result = MeasureLength(animationGroupName);
-    measuring_ = false;
-    return result;
+    Busy busy(measuring_);
+    return MeasureLength(animationGroupName);
   }
 
  protected:
@@ -43,7 +41,23 @@ class GroupAnimationHandler : public AnimationHandler {
     return nullptr;
   }
 
+  /// Marks the handler busy with one operation for a scope; an entry that fails must not leave it busy for good.
+  class Busy {
+   public:
+    explicit Busy(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~Busy() { flag_ = was_; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+   private:
+    bool& flag_;
+    bool was_;
+  };
+
   void StoreLengths() {
+    // While the table is being filled, an entry that names a group of this handler must not read the half-built
+    // table (it would warn about a group that is listed later, or itself): it is an inner call and answers -1.
+    Busy busy(measuring_);
     lengths_.emplace();
     for (auto& g : Groups()) lengths_->emplace_back(g.AnimationGroupName, g.getAnimationLength());
   }

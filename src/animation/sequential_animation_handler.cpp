@@ -10,7 +10,7 @@ void SequentialAnimationHandler::playAnimation(const std::string& animationGroup
   if (!group) return;
   currentAnimation = animationGroupName;
   PendingPlays();  // forget plays that already ran, so the list only holds what a stop must cancel
-  playing_ = true;
+  Busy busy(playing_);
   std::vector<AnimationGroupEntry> entries = group->animations;
   float delay = 0;
   for (auto& e : entries) {
@@ -19,7 +19,6 @@ void SequentialAnimationHandler::playAnimation(const std::string& animationGroup
     float len = EntryLength(e);
     if (len > 0) delay += len;
   }
-  playing_ = false;
 }
 
 Routine SequentialAnimationHandler::playDelayedAnimation(float startTimeDelay, AnimationGroupEntry animation) {
@@ -33,11 +32,10 @@ void SequentialAnimationHandler::stopAllAnimations() {
   if (playing_) return;
   SequentialAnimationGroup* group = FindGroup(currentAnimation);
   if (!group) return;
-  playing_ = true;
+  Busy busy(playing_);
   std::vector<AnimationGroupEntry> entries = group->animations;
   for (auto& e : entries)
     if (AnimationHandler* h = e.animationHandler.Get()) h->stopAllAnimations();
-  playing_ = false;
 }
 
 std::size_t SequentialAnimationHandler::PendingPlays() {

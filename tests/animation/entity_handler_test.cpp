@@ -73,3 +73,27 @@ TEST_F(EntityHandlerTest, WithoutAControllerNothingPlaysAndEveryLengthIsUnknown)
 
 }  // namespace
 }  // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+TEST_F(EntityHandlerTest, AClipListedTwiceKeepsItsFirstLengthSilently) {
+  world.Templates().Register("Twice", [](Node& n) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = "twice";
+    for (float length : {1.0f, 2.0f}) {
+      ControllerState state;
+      state.name = "A";
+      state.length = length;
+      controller->states.push_back(state);
+    }
+    n.AddComponent<Animator>()->SetController(controller);
+    n.AddComponent<EntityAnimationHandler>();
+  });
+  auto* h = world.Instantiate("Twice")->GetComponent<EntityAnimationHandler>();
+  EXPECT_FLOAT_EQ(h->getAnimationLength("A"), 1.0f);
+  EXPECT_TRUE(log.Entries().empty());
+}
+
+}  // namespace
+}  // namespace tw::test

@@ -98,3 +98,78 @@ TEST_F(GroupHandlerTest, AGroupThatContainsItselfAnswersFromItsOtherEntries) {
 
 }  // namespace
 }  // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+TEST_F(GroupHandlerTest, ATableBuiltBeforeTheFirstFrameAnswersASelfContainingGroupSilently) {
+  for (auto* h : std::initializer_list<AnimationHandler*>{concurrent, sequential}) {
+    auto add = [h, this](auto& groups) {
+      groups.push_back({});
+      groups.back().AnimationGroupName = "Loop";
+      groups.back().animations = {{"Loop", Handle<AnimationHandler>(h)}, {"a", Handle<AnimationHandler>(clips)}};
+    };
+    if (h == concurrent)
+      add(concurrent->concurrentAnimationGroups);
+    else
+      add(sequential->sequentialAnimationGroups);
+  }
+  Frames(1);  // both tables are built here
+  EXPECT_FLOAT_EQ(concurrent->getAnimationLength("Loop"), 1.0f);
+  EXPECT_FLOAT_EQ(sequential->getAnimationLength("Loop"), 1.0f);
+  EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().text;
+}
+
+TEST_F(GroupHandlerTest, ASequentialStopKeepsTheNameAndCancelsPlaysEvenWithoutItsGroup) {
+  sequential->playAnimation("G");
+  sequential->stopAllAnimations();
+  EXPECT_EQ(sequential->getCurrentAnimation(), "G");
+  EXPECT_EQ(std::count(clips->journal->begin(), clips->journal->end(), "stop"), 3);
+
+  sequential->playAnimation("G");
+  sequential->currentAnimation = "Gone";
+  clips->journal->clear();
+  sequential->stopAllAnimations();
+  EXPECT_EQ(sequential->PendingPlays(), 0u);
+  Frames(40, 0.125);
+  EXPECT_TRUE(clips->journal->empty()) << "no group bears the name: nothing stopped, nothing played later";
+}
+
+}  // namespace
+}  // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+// Fails the way a clip handler does when an entry names no clip.
+class FailingHandler : public AnimationHandler {
+ public:
+  void playAnimation(const std::string&) override { throw AnimationFailure("cannot play"); }
+  float getAnimationLength(const std::string&) override { throw AnimationFailure("no clip name"); }
+  void stopAllAnimations() override { throw AnimationFailure("cannot stop"); }
+};
+
+TEST_F(GroupHandlerTest, AnEntryThatFailsLeavesItsGroupHandlerUsable) {
+  auto* failing = node->AddComponent<FailingHandler>();
+  concurrent->LiveTestingEnabled = true;
+  concurrent->concurrentAnimationGroups.push_back({});
+  concurrent->concurrentAnimationGroups.back().AnimationGroupName = "Bad";
+  concurrent->concurrentAnimationGroups.back().animations = {{"", Handle<AnimationHandler>(failing)}};
+  sequential->LiveTestingEnabled = true;
+  sequential->sequentialAnimationGroups.push_back({});
+  sequential->sequentialAnimationGroups.back().AnimationGroupName = "Bad";
+  sequential->sequentialAnimationGroups.back().animations = {{"", Handle<AnimationHandler>(failing)}};
+
+  EXPECT_THROW(concurrent->getAnimationLength("Bad"), AnimationError);
+  EXPECT_THROW(concurrent->playAnimation("Bad"), AnimationError);
+  EXPECT_THROW(concurrent->stopAllAnimations(), AnimationError);
+  EXPECT_THROW(sequential->getAnimationLength("Bad"), AnimationError);
+  EXPECT_FLOAT_EQ(concurrent->getAnimationLength("G"), 2.5f);
+  EXPECT_FLOAT_EQ(sequential->getAnimationLength("G"), 3.5f);
+  concurrent->playAnimation("G");
+  concurrent->stopAllAnimations();
+  EXPECT_EQ(*clips->journal, (Journal{"play:a", "play:b", "play:unknown", "stop", "stop", "stop"}));
+}
+
+}  // namespace
+}  // namespace tw::test

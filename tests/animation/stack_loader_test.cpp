@@ -58,6 +58,9 @@ TEST_F(StackLoaderTest, BadFilesAreErrorsNamingTheFileAndKey) {
       {"{\"handlers\": [{\"id\": \"g\", \"type\": \"concurrent\", \"groups\": [{\"name\": \"G\", \"animations\": "
        "[{\"animation\": \"a\"}]}]}]}",
        "test.json: handlers[0].groups[0].animations[0].handler: a group entry names its handler"},
+      {"{\"handlers\": [{\"id\": \"g\", \"type\": \"concurrent\", \"groups\": [{\"name\": \"G\", \"animations\": "
+       "[{\"handler\": \"g\"}]}]}]}",
+       "test.json: handlers[0].groups[0].animations[0].animation: missing"},
   };
   for (const Case& c : cases) {
     std::string error = Place(c.text);
@@ -110,6 +113,90 @@ TEST_F(StackLoaderTest, TheShippedTestStackDrivesTheKeyboardMaster) {
   key(InputEvent::Type::KeyDown, "R");
   Frames(12, 0.125);
   EXPECT_EQ(body->journal->back(), "play:idle") << "R removed the set, so the authored Idle plays again";
+}
+
+}  // namespace
+}  // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+// Every condition an authored stack names must be registered by the master that plays it: an unregistered one
+// only logs at run time and counts as false.
+TEST_F(StackLoaderTest, EveryConditionOfTheShippedStacksIsRegisteredByItsMaster) {
+  struct Shipped {
+    const char* file;
+    std::function<AnimationStateMaster*(Node&)> master;
+  };
+  const Shipped shipped[] = {
+      {"circle_test.json", [](Node& n) { return n.AddComponent<CircleTestAnimationStateMaster>(); }},
+  };
+  for (const Shipped& s : shipped) {
+    auto parsed = AnimationStackLoader::Load(std::string(TW_ASSETS_DIR) + "/data/animation/" + s.file);
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    std::vector<std::string> registered;
+    world.Templates().Register(s.file, [&](Node& n) { s.master(n); });
+    registered = world.Instantiate(s.file)->GetComponent<AnimationStateMaster>()->ConditionNames();
+    auto check = [&](const ConditionData& c, const std::string& where) {
+      if (c.name.empty()) return;
+      EXPECT_NE(std::find(registered.begin(), registered.end(), c.name), registered.end())
+          << s.file << ": " << where << ": '" << c.name << "' is not registered";
+    };
+    auto check_states = [&](const std::vector<StateData>& states, const std::string& key) {
+      for (std::size_t i = 0; i < states.size(); ++i) {
+        std::string at = key + "[" + std::to_string(i) + "]";
+        check(states[i].playCondition, at + ".playCondition");
+        for (std::size_t b = 0; b < states[i].blocks.size(); ++b)
+          check(states[i].blocks[b].interruptCondition, at + ".blocks[" + std::to_string(b) + "].interruptCondition");
+      }
+    };
+    check_states(parsed.data.states, "states");
+    for (std::size_t i = 0; i < parsed.data.overrideSets.size(); ++i)
+      check_states(parsed.data.overrideSets[i].states, "overrideSets[" + std::to_string(i) + "].states");
+  }
+}
+
+}  // namespace
+}  // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+TEST_F(StackLoaderTest, TheKeyboardMasterAssignsTheActiveSetsInTreeOrderAndRRemovesTheFirstOnce) {
+  auto keys_owner = std::make_unique<QueuedKeys>();
+  QueuedKeys* keys = keys_owner.get();
+  world.AddSystem<InputSystem>(std::move(keys_owner));
+  world.Templates().Register("Circle", [this](Node& root) {
+    MakeFake(root);
+    root.AddComponent<CircleTestAnimationStateMaster>()->DefaultStateStack = {
+        State("Idle", ConditionNameValuePair{}, {Block("idle")})};
+    auto set = [](Node& n, const char* key) {
+      auto* s = n.AddComponent<AnimationStateOverrideHandler>();
+      s->Key = key;
+      s->StatesToOverride = {State("Idle", ConditionNameValuePair{}, {Block(std::string("idle_") + key)})};
+    };
+    Node* a = world.CreateNode("A", &root);
+    set(*world.CreateNode("B", a), "b");
+    set(*world.CreateNode("C", &root), "c");
+    Node* hidden = world.CreateNode("Hidden", &root);
+    set(*hidden, "hidden");
+    hidden->SetActive(false);
+    set(root, "root");
+  });
+  auto* master = world.Instantiate("Circle")->GetComponent<CircleTestAnimationStateMaster>();
+  auto assigned = [master] {
+    std::vector<std::string> out;
+    for (auto& [key, set] : *master->assignedOverrideHandlers()) out.push_back(key);
+    return out;
+  };
+  Frames(1, 0.125);
+  EXPECT_EQ(assigned(), (std::vector<std::string>{"root", "b", "c"})) << "own node first, then depth first";
+
+  keys->pending.push_back({InputEvent::Type::KeyDown, {}, "R"});
+  Frames(4, 0.125);
+  EXPECT_EQ(assigned(), (std::vector<std::string>{"b", "c"}));
+  EXPECT_TRUE(log.Entries().empty()) << "later frames remove a key that is gone: silently";
+  EXPECT_EQ((*master->GetState("Idle")->blockExecutionOrder)[0]->name(), "idle_c");
 }
 
 }  // namespace
