@@ -22,7 +22,8 @@ std::vector<float> SpriteCoverage(const Sprite& sprite, int columns, int rows) {
       int x = std::min(rgba->w - 1, static_cast<int>((c + 0.5f) / columns * rgba->w));
       int y = std::min(rgba->h - 1, static_cast<int>((1 - (r + 0.5f) / rows) * rgba->h));  // surface rows go down
       Uint8 alpha = pixels[y * rgba->pitch + x * 4 + 3];
-      out[static_cast<std::size_t>(r * columns + c)] = alpha > 127 ? 1.0f : 0.0f;
+      // Any ink at all counts: soft or faded ink must be wipeable, or the wiped share could never reach its end.
+      out[static_cast<std::size_t>(r * columns + c)] = alpha > 0 ? 1.0f : 0.0f;
     }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);

@@ -7,7 +7,7 @@
 namespace tw {
 
 /// Which cells of a `columns` x `rows` grid over the picture are visible: 1 where the pixel at the cell's centre
-/// is more than half opaque, else 0; row 0 at the bottom. Empty when the picture cannot be read (every cell then
+/// is not fully transparent, else 0; row 0 at the bottom. Empty when the picture cannot be read (every cell then
 /// counts).
 std::vector<float> SpriteCoverage(const Sprite& sprite, int columns, int rows);
 

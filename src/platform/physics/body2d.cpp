@@ -16,10 +16,7 @@ void Body2D::OnDestroy() { system_->Remove(*this); }
 
 void Body2D::SetType(BodyType type) {
   type_ = type;
-  if (body_)
-    body_->SetType(type == BodyType::Dynamic     ? b2_dynamicBody
-                   : type == BodyType::Kinematic ? b2_kinematicBody
-                                                 : b2_staticBody);
+  if (system_) system_->Retype(*this);
 }
 
 Vec2 Body2D::Velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }

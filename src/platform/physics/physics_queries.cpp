@@ -48,7 +48,7 @@ std::vector<Collider2D*> SortedUnique(std::vector<Collider2D*> list) {
 
 std::optional<RayHit2D> PhysicsSystem::RayCast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
   Vec2 dir = direction.Normalized();
-  if (dir == Vec2{} || !(distance > 0) || !Finite(origin)) return std::nullopt;
+  if (dir == Vec2{} || !Finite(dir) || !(distance > 0) || !Finite(origin)) return std::nullopt;
   distance = std::min(distance, kMaxCastDistance);
 
   class Closest : public b2RayCastCallback {
@@ -73,7 +73,8 @@ std::optional<RayHit2D> PhysicsSystem::CircleCast(Vec2 origin, float radius, Vec
                                                   LayerMask mask) const {
   if (!(radius > 0)) return RayCast(origin, direction, distance, mask);
   Vec2 dir = direction.Normalized();
-  if (dir == Vec2{} || !(distance > 0) || !Finite(origin)) return std::nullopt;
+  if (dir == Vec2{} || !Finite(dir) || !(distance > 0) || !Finite(origin) || !std::isfinite(radius))
+    return std::nullopt;
   distance = std::min(distance, kMaxCastDistance);
   Vec2 end = origin + dir * distance;
 
@@ -138,7 +139,7 @@ std::vector<Collider2D*> PhysicsSystem::Overlap(const b2Shape& shape, const b2Tr
 }
 
 std::vector<Collider2D*> PhysicsSystem::OverlapCircleAll(Vec2 center, float radius, LayerMask mask) const {
-  if (!(radius > 0) || !Finite(center)) return {};
+  if (!(radius > 0) || !std::isfinite(radius) || !Finite(center)) return {};
   b2CircleShape circle;
   circle.m_radius = radius;
   return Overlap(circle, b2Transform(ToB2(center), b2Rot(0)), mask);
@@ -150,7 +151,7 @@ Collider2D* PhysicsSystem::OverlapCircle(Vec2 center, float radius, LayerMask ma
 }
 
 std::vector<Collider2D*> PhysicsSystem::OverlapBoxAll(Vec2 center, Vec2 size, float degrees, LayerMask mask) const {
-  if (!(size.x > 0) || !(size.y > 0) || !Finite(center)) return {};
+  if (!(size.x > 0) || !(size.y > 0) || !Finite(size) || !Finite(center) || !std::isfinite(degrees)) return {};
   b2PolygonShape box;
   box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
   return Overlap(box, b2Transform(ToB2(center), b2Rot(degrees * kDegToRad)), mask);

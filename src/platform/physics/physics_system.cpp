@@ -1,7 +1,11 @@
 #include "platform/physics/physics_system.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
 
+#include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/body2d.hpp"
@@ -29,6 +33,32 @@ b2BodyType ToB2(BodyType t) {
     case BodyType::Static: return b2_staticBody;
   }
   return b2_dynamicBody;
+}
+
+// Box2D stops the program on a position that is not a number; such a pose from a game fault is refused here.
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool FinitePose(const Node& n) { return Finite(n.Position()) && std::isfinite(n.Rotation()); }
+bool FiniteShape(const ShapeGeometry& g) {
+  return Finite(g.center) && std::isfinite(g.radius) && std::all_of(g.points.begin(), g.points.end(), Finite);
+}
+void ReportPose(std::string_view type, const Node& n, std::string_view outcome) {
+  Log::Error(std::string(type) + " on '" + n.Name() + "': its position or rotation is not a finite number; " +
+             std::string(outcome));
+}
+
+// Box2D welds polygon corners closer than half its linear slop and stops (or, without its checks, builds a
+// 2 x 2 box instead) when fewer than three are left: such a sliver is refused here, with a reason.
+bool CornersApart(const Collider2D& c, const ShapeGeometry& local) {
+  if (local.kind != ShapeGeometry::Kind::Polygon) return true;
+  constexpr float kWeld = 0.5f * b2_linearSlop;
+  std::vector<Vec2> kept;
+  for (Vec2 p : local.points)
+    if (std::none_of(kept.begin(), kept.end(), [&](Vec2 q) { return (p - q).SqrLength() < kWeld * kWeld; }))
+      kept.push_back(p);
+  if (kept.size() >= 3) return true;
+  Log::Error(std::string(c.TypeName()) + " on '" + c.GetNode().Name() + "': its corners lie closer together than " +
+             std::to_string(kWeld) + "; it has no shape");
+  return false;
 }
 
 }  // namespace
@@ -59,6 +89,11 @@ void PhysicsSystem::SetGravity(Vec2 gravity) { b2_->SetGravity(ToB2(gravity)); }
 void PhysicsSystem::Add(Body2D& body) {
   if (body.body_) return;
   Node& node = body.GetNode();
+  if (!FinitePose(node)) {
+    ReportPose(body.TypeName(), node, "it is put back where its body was");
+    node.SetPosition(body.synced_position_);
+    node.SetRotation(body.synced_rotation_);
+  }
   b2BodyDef def;
   def.type = ToB2(body.type_);
   def.position = ToB2(node.Position());
@@ -98,9 +133,24 @@ void PhysicsSystem::Remove(Body2D& body) {
     if (c->IsActiveAndEnabled()) Sync(*c, true);
 }
 
+void PhysicsSystem::Retype(Body2D& body) {
+  if (!body.body_) return;
+  // The library drops a body's contacts when its type changes and would find them again only after the next
+  // step, so a pair that never stopped touching would end and begin again. New fixtures make the next step
+  // look for contacts before it collides.
+  body.body_->SetType(ToB2(body.type_));
+  for (Collider2D* c : colliders_)
+    if (c->owner_ == &body) Sync(*c, true);
+}
+
 void PhysicsSystem::SyncBody(Body2D& body) {
   if (!body.body_) return;
-  const Node& node = body.GetNode();
+  Node& node = body.GetNode();
+  if (!FinitePose(node)) {
+    ReportPose(body.TypeName(), node, "it is put back where its body is");
+    node.SetPosition(body.synced_position_);
+    node.SetRotation(body.synced_rotation_);
+  }
   Vec2 pos = node.Position();
   float rot = node.Rotation();
   if (pos == body.synced_position_ && rot == body.synced_rotation_) return;
@@ -162,8 +212,10 @@ void PhysicsSystem::Sync(Collider2D& c, bool force) {
     carrier = owner->body_;
   } else {
     const Node& node = c.GetNode();
-    Vec2 pos = node.Position();
-    float rot = node.Rotation();
+    // A pose that is not finite leaves the static body where it was; the shape below is refused with a reason.
+    bool finite = FinitePose(node);
+    Vec2 pos = finite ? node.Position() : c.synced_position_;
+    float rot = finite ? node.Rotation() : c.synced_rotation_;
     if (!c.own_body_) {
       DestroyFixtures(c);  // they were on a body that no longer carries this collider
       b2BodyDef def;
@@ -186,10 +238,12 @@ void PhysicsSystem::Sync(Collider2D& c, bool force) {
   c.owner_ = owner;
 
   ShapeGeometry local = c.WorldGeometry().ToFrame(FromB2(carrier->GetPosition()), carrier->GetAngle() * kRadToDeg);
-  if (!force && c.built_valid_ && local.NearlyEquals(c.built_, kShapeTolerance)) return;
+  bool finite = FiniteShape(local);
+  if (finite && !force && c.built_valid_ && local.NearlyEquals(c.built_, kShapeTolerance)) return;
   DestroyFixtures(c);
   c.built_valid_ = true;
-  bool valid = local.kind != ShapeGeometry::Kind::None && c.Validate(local);
+  if (!finite) ReportPose(c.TypeName(), c.GetNode(), "it has no shape until it is");
+  bool valid = finite && local.kind != ShapeGeometry::Kind::None && c.Validate(local) && CornersApart(c, local);
   c.built_ = std::move(local);
   if (valid) CreateFixtures(c, *carrier, c.built_);
 }
@@ -271,6 +325,50 @@ void PhysicsSystem::CollectTouching(std::vector<ContactTracker::Touch>& out) {
       t.point = points == 2 ? (FromB2(wm.points[0]) + FromB2(wm.points[1])) * 0.5f : FromB2(wm.points[0]);
     }
     out.push_back(t);
+  }
+  CollectKinematicTriggers(out);
+}
+
+void PhysicsSystem::CollectKinematicTriggers(std::vector<ContactTracker::Touch>& out) {
+  // The library makes no contacts between two bodies of which none is dynamic, yet a kinematic collider that
+  // enters a trigger (or a kinematic trigger that sweeps over a static collider) is in it: those overlaps are
+  // tested here, from the poses the step left. Solid pairs of that kind stay apart, as in the library.
+  struct Gather : b2QueryCallback {
+    bool ReportFixture(b2Fixture* fixture) override {
+      found.push_back(fixture);
+      return true;
+    }
+    std::vector<b2Fixture*> found;
+  };
+  auto collider_of = [](b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); };
+  for (b2Body* body = b2_->GetBodyList(); body; body = body->GetNext()) {
+    if (body->GetType() != b2_kinematicBody) continue;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      Collider2D* a = collider_of(f);
+      if (!a || !a->IsActiveAndEnabled()) continue;
+      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        Gather gather;
+        b2_->QueryAABB(&gather, f->GetAABB(child));
+        for (b2Fixture* g : gather.found) {
+          b2Body* other = g->GetBody();
+          if (other == body || other->GetType() == b2_dynamicBody || (!f->IsSensor() && !g->IsSensor())) continue;
+          // Two kinematic bodies would each find the other: the pair is reported from its older collider.
+          Collider2D* b = collider_of(g);
+          if (!b || b == a || !b->IsActiveAndEnabled()) continue;
+          if (other->GetType() == b2_kinematicBody && b->Id() < a->Id()) continue;
+          bool touching = false;
+          for (int other_child = 0; other_child < g->GetShape()->GetChildCount() && !touching; ++other_child)
+            touching = b2TestOverlap(f->GetShape(), child, g->GetShape(), other_child, body->GetTransform(),
+                                     other->GetTransform());
+          if (!touching) continue;
+          ContactTracker::Touch t;
+          t.a = a;
+          t.b = b;
+          t.trigger = true;
+          out.push_back(t);
+        }
+      }
+    }
   }
 }
 

@@ -71,6 +71,8 @@ class PhysicsSystem final : public WorldSystem {
   void Remove(Body2D& body);
   /// Moves the body to its node's pose if the node was moved since the last sync.
   void SyncBody(Body2D& body);
+  /// Gives the body its new type without a gap in its pairs (see the .cpp).
+  void Retype(Body2D& body);
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider);
   /// Rebuilds the collider's fixtures if its shape or its carrying body changed (always with `force`).
@@ -84,6 +86,7 @@ class PhysicsSystem final : public WorldSystem {
   void DestroyFixtures(Collider2D& collider);
   void CreateFixtures(Collider2D& collider, b2Body& carrier, const ShapeGeometry& local);
   void CollectTouching(std::vector<ContactTracker::Touch>& out);
+  void CollectKinematicTriggers(std::vector<ContactTracker::Touch>& out);
   std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& where, LayerMask mask) const;
 
   std::unique_ptr<b2World> b2_;

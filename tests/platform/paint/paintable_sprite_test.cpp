@@ -90,6 +90,16 @@ TEST_F(PaintTest, TheMaskFollowsTheSpritesScaleAndOnlyItsVisibleShapeCounts) {
   EXPECT_NEAR(ink->PaintedRatio(), 0.25f, 0.02f);  // a disc of radius 0.5 inside one of radius 1
 }
 
+// Soft ink is still ink: a picture drawn at 30 % opacity everywhere must count whole, or it could never be wiped.
+TEST_F(PaintTest, TranslucentInkCountsAsVisible) {
+  ink->sprite = Sprite::Load("faint_square.svg");
+  ink->Activate();
+  Sweep(-0.1f);
+  EXPECT_NEAR(ink->PaintedRatio(), 0.5f, 0.01f);
+  Sweep(0.6f);
+  EXPECT_EQ(ink->PaintedRatio(), 1.0f);
+}
+
 TEST_F(PaintTest, TheMaskIsDrawnOnTop) {
   auto owned = std::make_unique<OffscreenBackend>(100, 100);
   OffscreenBackend* backend = owned.get();

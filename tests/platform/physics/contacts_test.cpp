@@ -150,7 +150,76 @@ INSTANTIATE_TEST_SUITE_P(
                       float y = step < 6 ? (step % 2 ? 0.1f : -0.1f) : 5.0f;
                       t.zone->GetComponent<EdgeCollider2D>()->SetPoints({{-1, y}, {1, y}});
                     },
-                    {"begin ball", "stay ball*5", "end ball"}, {"begin zone", "stay zone*5", "end zone"}}),
+                    {"begin ball", "stay ball*5", "end ball"}, {"begin zone", "stay zone*5", "end zone"}},
+        // The library drops a body's contacts when its type changes; the pair itself never stopped touching.
+        // The library makes no contacts between bodies of which none is dynamic; a trigger still reports them.
+        ContactCase{"KinematicBallCrossesTrigger",
+                    [](ContactTable& t) {
+                      t.TriggerBoxZone();
+                      t.ball = t.Ball("ball", {-2, 0}, 0.25f, {10, 0});
+                      t.ball->GetComponent<Body2D>()->SetType(BodyType::Kinematic);
+                    },
+                    20, Nothing, {"begin ball", "stay ball*6", "end ball"}, {"begin zone", "stay zone*6", "end zone"}},
+        ContactCase{"KinematicBallPassesThroughSolidWall",
+                    [](ContactTable& t) {
+                      t.zone = t.StaticBox("zone", {0, 0}, {1, 1});
+                      t.ball = t.Ball("ball", {-2, 0}, 0.25f, {10, 0});
+                      t.ball->GetComponent<Body2D>()->SetType(BodyType::Kinematic);
+                    },
+                    20, Nothing, {}, {}},
+        // The zone floats on its own body here, so that a kinematic ball still meets it.
+        ContactCase{"BallBodyTypeChangedWhileInside",
+                    [](ContactTable& t) {
+                      t.TriggerBoxZone();
+                      t.zone->AddComponent<Body2D>();
+                      t.ball = t.Ball("ball", {0, 0}, 0.25f);
+                    },
+                    8,
+                    [](ContactTable& t, int step) {
+                      if (step == 3) t.ball->GetComponent<Body2D>()->SetType(BodyType::Kinematic);
+                      if (step == 5) t.ball->GetComponent<Body2D>()->SetType(BodyType::Dynamic);
+                    },
+                    {"begin ball", "stay ball*7"}, {"begin zone", "stay zone*7"}},
+        ContactCase{"ZoneParentDeactivatedThenActivated",
+                    [](ContactTable& t) {
+                      t.TriggerBoxZone();
+                      Node* parent = t.world.CreateNode("parent");
+                      t.zone->SetParent(parent, true);
+                      t.ball = t.Ball("ball", {0, 0}, 0.25f);
+                    },
+                    8,
+                    [](ContactTable& t, int step) {
+                      if (step == 4) t.zone->Parent()->SetActive(false);
+                      if (step == 6) t.zone->Parent()->SetActive(true);
+                    },
+                    {"begin ball", "stay ball*3", "begin ball", "stay ball"},
+                    {"begin zone", "stay zone*3", "end zone", "begin zone", "stay zone"}},
+        ContactCase{"ZoneColliderAddedOverRestingBall",
+                    [](ContactTable& t) {
+                      t.zone = t.world.CreateNode("zone");
+                      t.ball = t.Ball("ball", {0, 0}, 0.25f);
+                    },
+                    8,
+                    [](ContactTable& t, int step) {
+                      if (step != 3) return;
+                      auto* box = t.zone->AddComponent<BoxCollider2D>();
+                      box->SetSize({1, 1});
+                      box->SetTrigger(true);
+                    },
+                    {"begin ball", "stay ball*4"}, {"begin zone", "stay zone*4"}},
+        ContactCase{"BallBodyDisabledLeavesItsColliderInPlace",
+                    [](ContactTable& t) {
+                      t.TriggerBoxZone();
+                      t.ball = t.Ball("ball", {0, 0}, 0.25f);
+                    },
+                    8,
+                    [](ContactTable& t, int step) {
+                      if (step == 3) t.ball->GetComponent<Body2D>()->SetEnabled(false);
+                      if (step == 5) t.ball->GetComponent<Body2D>()->SetEnabled(true);
+                    },
+                    // Without its body the ball is a static collider, and two static colliders do not meet.
+                    {"begin ball", "stay ball*2", "end ball", "begin ball", "stay ball*2"},
+                    {"begin zone", "stay zone*2", "end zone", "begin zone", "stay zone*2"}}),
     [](const ::testing::TestParamInfo<ContactCase>& info) { return info.param.name; });
 
 TEST_F(PhysicsFixture, BothNodesHearEachStepLowerColliderFirst) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -180,6 +181,43 @@ TEST_F(PhysicsFixture, ShapesThatCannotBeBuiltAreReportedAndLeftOut) {
   // Fixed later, it takes part again.
   n->GetComponent<BoxCollider2D>()->SetSize({1, 2});
   EXPECT_EQ(physics.OverlapCircle({0, 0}, 5), n->GetComponent<BoxCollider2D>());
+}
+
+// A game fault that yields NaN must not reach the library, which stops the program on it.
+TEST_F(PhysicsFixture, PosesAndQueriesThatAreNotNumbersAreRefused) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  Node* ball = Ball("ball", {nan, 0}, 0.25f, {10, 0});
+  EXPECT_TRUE(log.Contains("Body2D on 'ball'"));
+  EXPECT_EQ(ball->Position(), (Vec2{0, 0}));  // put back where its body was
+  Node* zone = StaticBox("zone", {3, 0}, {1, 1});
+  auto* box = zone->GetComponent<BoxCollider2D>();
+  Steps(1);
+  ball->SetPosition({nan, nan});
+  zone->SetPosition({3, nan});
+  Steps(1);
+  EXPECT_NEAR(ball->Position().x, 0.4f, 1e-4);  // the faulty write was undone before the step
+  EXPECT_TRUE(log.Contains("BoxCollider2D on 'zone'"));
+  EXPECT_EQ(physics.OverlapCircle({3, 0}, 1), nullptr);  // no shape while its pose is not a number
+  zone->SetPosition({3, 0});
+  Steps(1);
+  EXPECT_EQ(physics.OverlapCircle({3, 0}, 1), box);
+
+  EXPECT_FALSE(physics.RayCast({0, 0}, {nan, 1}, 5));
+  EXPECT_FALSE(physics.CircleCast({0, 0}, 0.1f, {1, nan}, 5));
+  EXPECT_FALSE(physics.CircleCast({0, 0}, std::numeric_limits<float>::infinity(), {1, 0}, 5));
+  EXPECT_TRUE(physics.OverlapCircleAll({3, 0}, std::numeric_limits<float>::infinity()).empty());
+  EXPECT_TRUE(physics.OverlapBoxAll({3, 0}, {1, 1}, nan).empty());
+}
+
+// A sliver whose corners lie closer than the library welds them must not turn into some other shape: Box2D
+// replaces a polygon it cannot build with a 2 x 2 box.
+TEST_F(PhysicsFixture, ASliverTooThinToBuildIsReportedNotReplaced) {
+  Node* sliver = StaticBox("sliver", {0, 0}, {1, 0.002f});
+  EXPECT_TRUE(log.Contains("BoxCollider2D on 'sliver'"));
+  EXPECT_EQ(physics.OverlapCircle({0, 0.9f}, 0.05f), nullptr);
+  sliver->GetComponent<BoxCollider2D>()->SetSize({1, 0.1f});
+  EXPECT_EQ(physics.OverlapCircle({0, 0}, 0.05f), sliver->GetComponent<BoxCollider2D>());
+  EXPECT_EQ(physics.OverlapCircle({0, 0.9f}, 0.05f), nullptr);
 }
 
 }  // namespace
