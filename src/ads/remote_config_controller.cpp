@@ -60,8 +60,13 @@ void RemoteConfigController::Init() {
       c->EndFetching();
     }
   };
+  CheckDependencies(on_checked);
+}
+
+void RemoteConfigController::CheckDependencies(std::function<void(bool)> on_checked) {
+  // Without a service the check fails on the next frame, as a real one would answer.
   if (auto service = RemoteConfigService::Installed()) {
-    service->CheckDependencies(GetWorld(), on_checked);
+    service->CheckDependencies(GetWorld(), std::move(on_checked));
   } else {
     GetWorld().Queue().Post([on_checked] { on_checked(false); });
   }
@@ -83,11 +88,7 @@ void RemoteConfigController::Reinit() {
       c->EndFetching();
     }
   };
-  if (auto service = RemoteConfigService::Installed()) {
-    service->CheckDependencies(GetWorld(), on_checked);
-  } else {
-    GetWorld().Queue().Post([on_checked] { on_checked(false); });
-  }
+  CheckDependencies(on_checked);
 }
 
 void RemoteConfigController::Fetch() {

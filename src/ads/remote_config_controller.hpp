@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,7 @@ class RemoteConfigController : public Component {
   bool isStart = false;
 
  private:
+  void CheckDependencies(std::function<void(bool)> on_checked);
   static inline Handle<RemoteConfigController> instance;
 
   void ReadKeys();

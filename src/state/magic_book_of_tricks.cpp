@@ -41,36 +41,34 @@ void MagicBookOfTricks::DestroyAllChildren(Node* parent) {
   for (const auto& child : children) parent->GetWorld().Destroy(child.get());
 }
 
-bool MagicBookOfTricks::CompareValues(float firstValue, ComparisonOperation comparisonOperation, float secondValue) {
-  switch (comparisonOperation) {
+namespace {
+
+// One comparison for every number type; an unknown operation compares for equality.
+template <class T>
+bool Compare(T first, ComparisonOperation operation, T second) {
+  switch (operation) {
     case ComparisonOperation::GreaterThanOrEqual:
-      return firstValue >= secondValue;
+      return first >= second;
     case ComparisonOperation::GreaterThan:
-      return firstValue > secondValue;
+      return first > second;
     case ComparisonOperation::LessThanOrEqual:
-      return firstValue <= secondValue;
+      return first <= second;
     case ComparisonOperation::LessThan:
-      return firstValue < secondValue;
+      return first < second;
     case ComparisonOperation::Equal:
       break;
   }
-  return firstValue == secondValue;
+  return first == second;
+}
+
+}  // namespace
+
+bool MagicBookOfTricks::CompareValues(float firstValue, ComparisonOperation comparisonOperation, float secondValue) {
+  return Compare(firstValue, comparisonOperation, secondValue);
 }
 
 bool MagicBookOfTricks::CompareValues(int firstValue, ComparisonOperation comparisonOperation, int secondValue) {
-  switch (comparisonOperation) {
-    case ComparisonOperation::GreaterThanOrEqual:
-      return firstValue >= secondValue;
-    case ComparisonOperation::GreaterThan:
-      return firstValue > secondValue;
-    case ComparisonOperation::LessThanOrEqual:
-      return firstValue <= secondValue;
-    case ComparisonOperation::LessThan:
-      return firstValue < secondValue;
-    case ComparisonOperation::Equal:
-      break;
-  }
-  return firstValue == secondValue;
+  return Compare(firstValue, comparisonOperation, secondValue);
 }
 
 std::string MagicBookOfTricks::GetComparisonOperationDisplayText(ComparisonOperation comparisonOperation) {
