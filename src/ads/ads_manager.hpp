@@ -18,7 +18,7 @@ class Node;
 /// the whole run.
 ///
 /// The ad-break overlay and the no-ad notice are held here as state (active, alpha, countdown text) and mirrored
-/// onto the editor's nodes when they are set; drawing them is the interface's business.
+/// onto the editor's nodes when they are set; AdsBreakView (ads_break_view.hpp) draws them from this state.
 class AdsManager : public Component {
  public:
   using AddButton = tw::AddButton;

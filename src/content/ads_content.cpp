@@ -1,11 +1,15 @@
 #include "content/ads_content.hpp"
 
+#include "ads/ads_break_view.hpp"
 #include "ads/ads_control.hpp"
 #include "ads/ads_manager.hpp"
 #include "ads/init_remote_dralm_ads.hpp"
 #include "ads/remote_config_controller.hpp"
+#include "ads/sim_ad_screen_view.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
+#include "platform/input/input_system.hpp"
+#include "platform/input/sdl_input.hpp"
 #include "platform/services/ad_sim_behaviour.hpp"
 #include "platform/services/attribution.hpp"
 #include "platform/services/document_remote_config.hpp"
@@ -51,6 +55,13 @@ std::string DefaultMediationText() {
   return text;
 }
 
+/// A player's pointer is there when the run reads the window's events; scripted and headless runs have none, and
+/// their ads must close by themselves.
+bool HasLivePointer(World& world) {
+  const InputSystem* input = world.GetSystem<InputSystem>();
+  return input && dynamic_cast<const SdlInput*>(&input->Backend()) != nullptr;
+}
+
 }  // namespace
 
 std::filesystem::path DefaultRemoteConfigPath() { return std::filesystem::path(TW_ASSETS_DIR) / "config" / "remote.json"; }
@@ -80,7 +91,9 @@ void PlaceAdsStartup(World& world, const AdsStartupOptions& options) {
   auto* remote = world.CreateNode("RemoteConfigController")->AddComponent<RemoteConfigController>();
   auto* hub = world.CreateNode("AdsControl")->AddComponent<AdsControl>();
   hub->defaultData = DefaultMediationText();
-  world.CreateNode("AdsManager")->AddComponent<AdsManager>();
+  auto* placements = world.CreateNode("AdsManager")->AddComponent<AdsManager>();
+  PlaceAdsBreakOverlay(world, *placements);
+  PlaceSimAdScreen(world, HasLivePointer(world));
   // The gate starts when it becomes active, so it is given its references first.
   Node* gate_node = world.CreateNode("InitRemoteDralmAds");
   gate_node->SetActive(false);

@@ -30,7 +30,9 @@ std::filesystem::path DefaultAdsSimPath();
 
 /// Installs the remote configuration service, the two simulated ad networks and the attribution sink, and places
 /// the start-up gate, the remote configuration controller, the ads hub and the ad placements in the scene being
-/// built. The controller, the hub and the placements survive scene loads; the gate goes with the loading scene.
+/// built, with the ad-break overlay and the simulated networks' full-screen ad on canvases of their own. The
+/// controller, the hub, the placements and the two canvases survive scene loads; the gate goes with the loading
+/// scene. The full-screen ad waits for the player's close only when the run has a live pointer.
 void PlaceAdsStartup(World& world, const AdsStartupOptions& options);
 
 }  // namespace tw::content

@@ -142,27 +142,50 @@ void SimAdNetworkA::Show(SimAdFormat format, const std::string& unit) {
     });
     return;
   }
-  SimAdScreen::Current() = SimAdScreen{true, "SimAdNetworkA", info.format, unit};
+  const bool rewarded = format == SimAdFormat::Rewarded;
+  // The run's timer and the player's close race to end the ad; the first one does.
+  auto ended = std::make_shared<bool>(false);
+  auto closing = std::make_shared<bool>(false);
+  auto end = [weak, format, unit, info, ended](std::uint64_t serial, bool paid) {
+    if (*ended) return;
+    *ended = true;
+    if (auto self = weak.lock()) self->Finish(format, unit, info, paid, serial);
+  };
+  const std::uint64_t serial = SimAdScreen::Open(
+      SimAdScreen{true, "SimAdNetworkA", info.format, unit, rewarded, answer.show_seconds},
+      [weak, end, closing, rewarded](bool watched) {
+        *closing = true;
+        const std::uint64_t shown = SimAdScreen::Current().serial;
+        SimAdScreen::Clear(shown);
+        auto self = weak.lock();
+        if (!self) return;
+        self->schedule_.After(0, [end, shown, paid = rewarded && watched] { end(shown, paid); });
+      });
   schedule_.After(0, [weak, format, unit, info] {
     auto self = weak.lock();
     if (!self) return;
     self->Events(format).Displayed.Raise(unit, info);
     self->Events(format).RevenuePaid.Raise(unit, info);
   });
-  const bool rewarded = format == SimAdFormat::Rewarded && !answer.close_early;
-  const double on_screen = answer.close_early ? answer.show_seconds / 3 : answer.show_seconds;
-  schedule_.After(on_screen, [weak, format, unit, info, rewarded] {
-    if (auto self = weak.lock()) self->Finish(format, unit, info, rewarded);
+  if (answer.close_early) {
+    // The scripted player closes before the end: no reward.
+    schedule_.After(answer.show_seconds / 3, [end, serial] { end(serial, false); });
+    return;
+  }
+  schedule_.After(answer.show_seconds, [end, closing, serial, rewarded] {
+    if (*closing) return;
+    if (!SimAdScreen::Watched(serial)) end(serial, rewarded);
   });
 }
 
-void SimAdNetworkA::Finish(SimAdFormat format, const std::string& unit, const SimAdInfo& info, bool rewarded) {
+void SimAdNetworkA::Finish(SimAdFormat format, const std::string& unit, const SimAdInfo& info, bool rewarded,
+                           std::uint64_t serial) {
   if (rewarded) {
     // The reward of a watched ad comes from the SDK's own thread.
     std::thread reward([this, &unit, &info] { rewarded_.RewardReceived.Raise(unit, info); });
     reward.join();
   }
-  SimAdScreen::Current() = SimAdScreen{};
+  SimAdScreen::Clear(serial);
   Events(format).Hidden.Raise(unit, info);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -117,7 +118,7 @@ class SimAdNetworkA : public ServiceTicker, public std::enable_shared_from_this<
   };
 
   using Key = std::pair<SimAdFormat, std::string>;
-  void Finish(SimAdFormat format, const std::string& unit, const SimAdInfo& info, bool rewarded);
+  void Finish(SimAdFormat format, const std::string& unit, const SimAdInfo& info, bool rewarded, std::uint64_t serial);
 
   std::shared_ptr<AdSimBehaviour> behaviour_;
   SimConsentGeography geography_;

@@ -46,7 +46,33 @@ void SimFullScreenAdB::Show(std::function<void()> on_reward) {
     });
     return;
   }
-  SimAdScreen::Current() = SimAdScreen{true, "SimAdNetworkB", SimAdFormatLabel(format_), unit_};
+  const bool rewarded = format_ == SimAdFormat::Rewarded;
+  // The run's timer and the player's close race to end the ad; the first one does.
+  auto ended = std::make_shared<bool>(false);
+  auto closing = std::make_shared<bool>(false);
+  auto end = [weak, ended, on_reward = std::move(on_reward)](std::uint64_t serial, bool paid) {
+    if (*ended) return;
+    *ended = true;
+    SimAdScreen::Clear(serial);
+    auto self = weak.lock();
+    if (!self || self->destroyed_) return;
+    if (paid && on_reward) {
+      std::thread reward(on_reward);
+      reward.join();
+    }
+    self->FullScreenContentClosed.Raise();
+  };
+  std::weak_ptr<SimAdNetworkB> weak_network = network_;
+  const std::uint64_t serial = SimAdScreen::Open(
+      SimAdScreen{true, "SimAdNetworkB", SimAdFormatLabel(format_), unit_, rewarded, answer_.show_seconds},
+      [weak_network, end, closing, rewarded](bool watched) {
+        *closing = true;
+        const std::uint64_t shown = SimAdScreen::Current().serial;
+        SimAdScreen::Clear(shown);
+        auto network = weak_network.lock();
+        if (!network) return;
+        network->Schedule().After(0, [end, shown, paid = rewarded && watched] { end(shown, paid); });
+      });
   const SimAdValue value = ValueOf(answer_);
   schedule.After(0, [weak, value] {
     auto self = weak.lock();
@@ -55,17 +81,14 @@ void SimFullScreenAdB::Show(std::function<void()> on_reward) {
     self->ImpressionRecorded.Raise();
     self->Paid.Raise(value);
   });
-  const bool rewarded = format_ == SimAdFormat::Rewarded && !answer_.close_early && on_reward;
-  const double on_screen = answer_.close_early ? answer_.show_seconds / 3 : answer_.show_seconds;
-  schedule.After(on_screen, [weak, rewarded, on_reward = std::move(on_reward)] {
-    auto self = weak.lock();
-    SimAdScreen::Current() = SimAdScreen{};
-    if (!self || self->destroyed_) return;
-    if (rewarded) {
-      std::thread reward(on_reward);
-      reward.join();
-    }
-    self->FullScreenContentClosed.Raise();
+  if (answer_.close_early) {
+    // The scripted player closes before the end: no reward.
+    schedule.After(answer_.show_seconds / 3, [end, serial] { end(serial, false); });
+    return;
+  }
+  schedule.After(answer_.show_seconds, [end, closing, serial, rewarded] {
+    if (*closing) return;
+    if (!SimAdScreen::Watched(serial)) end(serial, rewarded);
   });
 }
 

@@ -25,9 +25,63 @@ void SimSchedule::Tick(World& world) {
   for (auto& fn : due) world.Queue().Post(std::move(fn));
 }
 
-SimAdScreen& SimAdScreen::Current() {
-  static SimAdScreen screen;
-  return screen;
+namespace {
+
+struct ScreenState {
+  SimAdScreen screen;
+  std::function<void(bool)> close;
+  std::uint64_t last_serial = 0;
+  bool player_closes = false;
+};
+
+ScreenState& State() {
+  static ScreenState state;
+  return state;
 }
+
+}  // namespace
+
+SimAdScreen& SimAdScreen::Current() { return State().screen; }
+
+std::uint64_t SimAdScreen::Open(SimAdScreen screen, std::function<void(bool)> close) {
+  ScreenState& state = State();
+  screen.showing = true;
+  screen.watched = false;
+  screen.serial = ++state.last_serial;
+  state.screen = std::move(screen);
+  state.close = std::move(close);
+  return state.screen.serial;
+}
+
+void SimAdScreen::Clear(std::uint64_t serial) {
+  ScreenState& state = State();
+  if (state.screen.serial != serial) return;
+  state.screen = SimAdScreen{};
+  state.close = nullptr;
+}
+
+bool SimAdScreen::Watched(std::uint64_t serial) {
+  ScreenState& state = State();
+  if (!state.screen.showing || state.screen.serial != serial) return false;
+  state.screen.watched = true;
+  return state.player_closes && state.close;
+}
+
+bool SimAdScreen::Close() {
+  ScreenState& state = State();
+  if (!state.screen.showing || !state.close) return false;
+  std::function<void(bool)> close = std::move(state.close);
+  state.close = nullptr;
+  close(state.screen.watched);
+  return true;
+}
+
+void SimAdScreen::SetPlayerCloses(bool player) {
+  ScreenState& state = State();
+  state.player_closes = player;
+  // A watched ad waiting for a player who is gone would hold the game for ever.
+  if (!player && state.screen.showing && state.screen.watched) Close();
+}
+bool SimAdScreen::PlayerCloses() { return State().player_closes; }
 
 }  // namespace tw
