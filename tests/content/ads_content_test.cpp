@@ -69,6 +69,9 @@ TEST_F(AdsStartupTest, EmbeddedDefaultStartsTheAdsAndTheHubSurvivesTheLoad) {
   EXPECT_NE(RemoteConfigController::Instance(), nullptr);
   EXPECT_NE(AdsManager::Instance(), nullptr);
   EXPECT_EQ(world.FindComponent<InitRemoteDralmAds>(), nullptr);
+  // The overlay and the placeholder ad must be there whenever a later scene asks for an ad.
+  EXPECT_NE(world.FindByName("AdsBreakCanvas"), nullptr);
+  EXPECT_NE(world.FindByName("SimAdScreenCanvas"), nullptr);
 }
 
 TEST_F(AdsStartupTest, RemoteConfigFromAFileAndAnAttributionFile) {
