@@ -69,6 +69,24 @@ TEST_F(AppRunTest, AFirstRunSavesTheDefaultRecordAndASecondRunKeepsWhatWasSaved)
   EXPECT_EQ(store.store->GetString("DataGame", "").rfind("{\"Money\":1234,", 0), 0u);
 }
 
+TEST_F(AppRunTest, ARemoteConfigurationFileIsFetchedAtStartUp) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "remote.json") << R"({"count_fish_to_new_scale":"3","banner_type":"0"})";
+  RunResult r = RunApp("--headless --frames 30 --ads no-fill --remote-config '" + (dir / "remote.json").string() +
+                       "' --data-dir '" + dir.string() + "'");
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  std::ifstream log(dir / "tidewharf.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  EXPECT_NE(text.str().find("[info] Init RemoteConfig"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("[info] Fetch completed"), std::string::npos) << text.str();
+
+  std::ofstream(dir / "broken.json") << "{ not json";
+  r = RunApp("--headless --frames 30 --ads no-fill --remote-config '" + (dir / "broken.json").string() +
+             "' --data-dir '" + dir.string() + "'");
+  EXPECT_EQ(r.exit_code, 0) << "a bad remote document is a failed fetch, never a crash\n" << r.output;
+}
+
 TEST_F(AppRunTest, NoDisplayWithoutHeadlessSaysHowToRunHeadless) {
   RunResult r = RunApp("--frames 1 --data-dir '" + dir.string() + "'", "env -u DISPLAY -u WAYLAND_DISPLAY");
   EXPECT_EQ(r.exit_code, 1);
