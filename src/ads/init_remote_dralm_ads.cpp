@@ -19,12 +19,12 @@ void InitRemoteDralmAds::OnEnable() {
 }
 
 Routine InitRemoteDralmAds::StartUp(bool first) {
-  const double started = GetWorld().GetTime().real_time;
+  if (remoteWaitStart_ < 0) remoteWaitStart_ = GetWorld().GetTime().real_time;
   if (RemoteConfigController* remote = remoteConfigController.Get(); remote && first) remote->Init();
   while (!isInitRemote) {
     RemoteConfigController* remote = remoteConfigController.Get();
     if (!remote || remote->isInit) break;
-    if (GetWorld().GetTime().real_time - started >= kRemoteWaitSeconds) {
+    if (GetWorld().GetTime().real_time - remoteWaitStart_ >= kRemoteWaitSeconds) {
       Log::Warning("start-up: remote configuration did not answer in time; the ads start from the stored record");
       break;
     }
@@ -37,11 +37,11 @@ Routine InitRemoteDralmAds::StartUp(bool first) {
     isLoadedDone = true;
     co_return;
   }
-  const double waiting = GetWorld().GetTime().real_time;
+  if (openAdsWaitStart_ < 0) openAdsWaitStart_ = GetWorld().GetTime().real_time;
   while (true) {
     AdsControl* hub = adsControl.Get();
     if (!hub || hub->isLoadOpenAdsDone) break;
-    if (GetWorld().GetTime().real_time - waiting >= kOpenAdsWaitSeconds) {
+    if (GetWorld().GetTime().real_time - openAdsWaitStart_ >= kOpenAdsWaitSeconds) {
       Log::Warning("start-up: no app-open ad result in time; loading goes on");
       break;
     }

@@ -36,6 +36,10 @@ class InitRemoteDralmAds : public Component {
 
  private:
   Routine StartUp(bool first);
+
+  // Real times at which the two waits began; a reactivation picks a wait up without restarting its bound.
+  double remoteWaitStart_ = -1;
+  double openAdsWaitStart_ = -1;
 };
 
 /// The tracking-permission request of other platforms; nothing to ask here.

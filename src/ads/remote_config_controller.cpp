@@ -32,7 +32,12 @@ void RemoteConfigController::OnCreate() {
 void RemoteConfigController::OnStart() { isStart = true; }
 
 void RemoteConfigController::OnDestroy() {
-  if (instance.Get() == this) instance.Reset();
+  // Revenue held during a fetch that will now never end is sent with the values this controller has, not lost.
+  if (instance.Get() == this) {
+    isFetching = false;
+    FirebaseEvent::FlushHeld();
+    instance.Reset();
+  }
 }
 
 void RemoteConfigController::OnFocus(bool has_focus) {

@@ -73,6 +73,22 @@ TEST_F(RevenueTest, ImpressionsDuringAFetchAreHeldAndSentWithTheNewMultipliers) 
             (std::vector<AdRevenueReport>{{"admob_sdk", micros_value, "USD"}, {"applovin_max_sdk", 0.02, "USD"}}));
 }
 
+TEST_F(RevenueTest, ImpressionsHeldWhenTheControllerGoesAreStillSent) {
+  service->mode = FakeRemoteConfig::Mode::Manual;
+  remote->value_impress_ads = 4;
+  remote->Reinit();
+  Frames(2);
+  ASSERT_TRUE(remote->isFetching);
+  FirebaseEvent::LogEventAdsImpresstion("applovin_max_sdk", "u", "INTER", 0.01, "n");
+  world.Destroy(&remote->GetNode());
+  Frames(1);
+  EXPECT_EQ(FirebaseEvent::HeldCount(), 0u);
+  auto events = analytics->Events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_DOUBLE_EQ(Value(events[0]), 0.04);  // the multiplier the controller held when the report was made
+  EXPECT_EQ(attribution->Reports(), (std::vector<AdRevenueReport>{{"applovin_max_sdk", 0.01, "USD"}}));
+}
+
 TEST_F(RevenueTest, WithoutAControllerTheMultipliersAreOne) {
   remote->value_impress_ads = 5;
   world.Destroy(&remote->GetNode());

@@ -128,6 +128,17 @@ TEST_F(GateTest, ConfigThatNeverAnswersIsBoundedToTenSeconds) {
   EXPECT_TRUE(hub->isInit);
 }
 
+TEST_F(GateTest, AReactivationDoesNotRestartTheBoundOfTheRemoteWait) {
+  service->mode = FakeRemoteConfig::Mode::Manual;
+  Build(false, Fill(0));
+  Run(6);
+  gate->GetNode().SetActive(false);
+  gate->GetNode().SetActive(true);
+  const double seconds = 6 + SecondsUntilDone(30);
+  EXPECT_GE(seconds, InitRemoteDralmAds::kRemoteWaitSeconds);
+  EXPECT_LT(seconds, InitRemoteDralmAds::kRemoteWaitSeconds + 1);
+}
+
 TEST_F(GateTest, FocusDuringTheFirstFetchRestartsItOnceAndTheRoutineRunsOnce) {
   service->mode = FakeRemoteConfig::Mode::Manual;
   Build(false, Fill(0));

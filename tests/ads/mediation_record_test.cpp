@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResolutionCase{"EmptyRemoteGivesStoredCopy", "", kStored, kDefault, "stored", kStored},
         ResolutionCase{"NullRemoteGivesStoredCopy", "null", kStored, kDefault, "stored", kStored},
         ResolutionCase{"BlankRemoteGivesDefault", "  ", std::nullopt, kDefault, "default", std::nullopt},
+        ResolutionCase{"BlankRemoteGivesStoredCopy", " \n ", kStored, kDefault, "stored", kStored},
+        ResolutionCase{"NullRemoteNothingStoredGivesDefault", "null", std::nullopt, kDefault, "default", std::nullopt},
         ResolutionCase{"MalformedRemoteGivesNothingDespiteCopy", "{oops", kStored, kDefault, std::nullopt, kStored},
         ResolutionCase{"WrongTypeRemoteGivesNothing", R"({"TypeMediation":"1"})", kStored, kDefault, std::nullopt, kStored},
         ResolutionCase{"EmptyObjectIsARecord", "{}", std::nullopt, kDefault, "", "{}"},

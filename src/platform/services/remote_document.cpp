@@ -26,6 +26,8 @@ RemoteDocument ParseRemoteDocument(std::string_view text, std::string_view sourc
   }
   try {
     for (auto it = json.begin(); it != json.end(); ++it) {
+      // A null value is an absent key, as in every record we read: the game keeps its own value.
+      if (it.value().is_null()) continue;
       document.values[it.key()] = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
     }
   } catch (const std::exception& e) {

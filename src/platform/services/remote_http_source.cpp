@@ -85,14 +85,23 @@ HttpRemoteSource::HttpRemoteSource(std::string url, double timeout_seconds)
 HttpRemoteSource::~HttpRemoteSource() {
   cancelled_->store(true);
   std::lock_guard lock(mutex_);
-  for (std::thread& worker : workers_) worker.join();
+  for (Worker& worker : workers_) worker.thread.join();
 }
 
 void HttpRemoteSource::Load(std::function<void(RemoteDocumentText)> done) {
   std::lock_guard lock(mutex_);
-  workers_.emplace_back([url = url_, timeout = timeout_ms_, cancelled = cancelled_, done = std::move(done)] {
-    done(Fetch(url, timeout, cancelled));
+  // Threads of earlier loads that are over are joined here, so a long run of refetches does not pile them up.
+  std::erase_if(workers_, [](Worker& worker) {
+    if (!worker.finished->load()) return false;
+    worker.thread.join();
+    return true;
   });
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  std::thread thread([url = url_, timeout = timeout_ms_, cancelled = cancelled_, finished, done = std::move(done)] {
+    done(Fetch(url, timeout, cancelled));
+    finished->store(true);
+  });
+  workers_.push_back(Worker{std::move(thread), std::move(finished)});
 }
 
 }  // namespace tw

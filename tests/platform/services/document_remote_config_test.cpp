@@ -38,13 +38,14 @@ class DocumentRemoteConfigTest : public WorldFixture {
 };
 
 TEST_F(DocumentRemoteConfigTest, FileFetchesReadTheFileAgainEachTime) {
-  const std::string path = Write(R"({"a":"1","b":true})");
+  const std::string path = Write(R"({"a":"1","b":true,"c":null})");
   auto service = std::make_shared<DocumentRemoteConfig>(MakeRemoteSource(path));
   EXPECT_EQ(Fetch(*service, 3), RemoteTaskStatus::Completed);
   EXPECT_EQ(service->GetValue("a"), "") << "nothing is active before Activate";
   service->Activate();
   EXPECT_EQ(service->GetValue("a"), "1");
   EXPECT_EQ(service->GetValue("b"), "true");
+  EXPECT_EQ(service->GetValue("c"), "") << "a null value is an absent key, not the text null";
   Write(R"({"a":"2"})");
   EXPECT_EQ(Fetch(*service, 3), RemoteTaskStatus::Completed);
   service->Activate();

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -23,11 +24,14 @@ class LocalHttpServer {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    ::listen(listener_, 4);
     socklen_t length = sizeof(address);
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    // Without a listening socket the URL names port 1, which nothing serves, so a test fails instead of hanging.
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(listener_, 4) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      port_ = 1;
+    } else {
+      port_ = ntohs(address.sin_port);
+    }
     thread_ = std::thread([this] { Serve(); });
   }
   ~LocalHttpServer() {
@@ -45,6 +49,10 @@ class LocalHttpServer {
       if (::poll(&p, 1, 50) <= 0) continue;
       int client = ::accept(listener_, nullptr, nullptr);
       if (client < 0) continue;
+      // A client that connects and then stalls must not hold the server (and the test's teardown) for ever.
+      timeval limit{1, 0};
+      ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+      ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
       if (hang_) {
         held_.push_back(client);
         continue;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -55,6 +56,44 @@ TEST_F(HttpFetchTest, ServerThatNeverAnswersFailsWithinTheTimeLimit) {
 TEST_F(HttpFetchTest, UnreachableUrlIsAFailedFetch) {
   auto service = std::make_shared<DocumentRemoteConfig>(std::make_shared<HttpRemoteSource>("http://127.0.0.1:1/x", 2));
   EXPECT_EQ(FetchWithin(service, 4), RemoteTaskStatus::Failed);
+}
+
+TEST(HttpRemoteSource, OnlyHttpAndHttpsAreFollowed) {
+  for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/remote.json", "gopher://127.0.0.1/x"}) {
+    auto source = std::make_unique<HttpRemoteSource>(url, 2);
+    std::optional<RemoteDocumentText> answer;
+    source->Load([&](RemoteDocumentText text) { answer = std::move(text); });
+    source.reset();  // joins the transfer's thread, so the answer has arrived
+    ASSERT_TRUE(answer) << url;
+    EXPECT_FALSE(answer->ok) << url;
+    EXPECT_NE(answer->error.find(url), std::string::npos) << answer->error;
+  }
+}
+
+TEST(HttpRemoteSource, DestroyingTheSourceCancelsAHangingTransferAndJoinsIt) {
+  LocalHttpServer server("", true);
+  std::optional<RemoteDocumentText> answer;
+  {
+    // A transfer timeout far beyond any test run: only the cancellation can end it.
+    HttpRemoteSource source(server.Url(), 3600);
+    source.Load([&](RemoteDocumentText text) { answer = std::move(text); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(answer->ok);
+}
+
+TEST(HttpRemoteSource, AServiceOutlivingItsWorldMidFetchIsSafe) {
+  LocalHttpServer server("", true);
+  auto service = std::make_shared<DocumentRemoteConfig>(std::make_shared<HttpRemoteSource>(server.Url(), 3600));
+  int answered = 0;
+  {
+    World world;
+    service->Fetch(world, 0, [&](RemoteTaskStatus) { ++answered; });
+    world.Step(1.0 / 60);
+  }
+  service.reset();
+  EXPECT_EQ(answered, 0);
 }
 
 }  // namespace
