@@ -37,7 +37,7 @@ const std::vector<Row>& Ladder(const std::vector<Row>& (DataGameManager::*list)(
 
 std::string BalanceText() {
   const PlayerStats* stats = PlayerStats::Instance();
-  return FormatFloat(stats ? stats->Money() : 0.0f);
+  return FormatFloatFixedNotation(stats ? stats->Money() : 0.0f);  // purchase lines never use an exponent
 }
 
 std::string ItemText(const std::shared_ptr<const Item>& item) { return item ? "of " + item->ToString() + " " : ""; }

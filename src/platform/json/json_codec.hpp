@@ -12,6 +12,7 @@
 
 #include "platform/json/json_read.hpp"
 #include "platform/json/json_writer.hpp"
+#include "platform/json/number_text.hpp"
 #include "platform/json/ordered_map.hpp"
 
 namespace tw {
@@ -113,7 +114,7 @@ struct JsonCodec<float> {
     const double value = json.get<double>();
     // Below FLT_MAX plus half a step the value rounds to a finite float; beyond it the float would be infinite.
     if (!(std::fabs(value) < 0x1.ffffffp127)) return context.Fail("number out of float range");
-    out = static_cast<float>(value);
+    out = NarrowToFloat(value);
     return true;
   }
 };

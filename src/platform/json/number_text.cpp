@@ -94,7 +94,7 @@ std::string NonFiniteText(double value) {
 }
 
 template <class F>
-std::string FormatShortest(F value) {
+std::string FormatShortest(F value, bool allow_exponent = true) {
   if (!std::isfinite(value)) return NonFiniteText(static_cast<double>(value));
   if (value == 0) return "0";
   char buffer[64];
@@ -119,7 +119,10 @@ std::string FormatShortest(F value) {
   if (exponent >= 0 && exponent <= 14 && std::trunc(magnitude) == magnitude) {
     return out + std::to_string(static_cast<long long>(magnitude));
   }
-  if (exponent >= -4 && exponent <= 14) {
+  if (!allow_exponent && std::trunc(magnitude) == magnitude) {
+    return out + RoundedMagnitude(static_cast<double>(magnitude), 0);  // exact: every float fits a double
+  }
+  if (!allow_exponent || (exponent >= -4 && exponent <= 14)) {
     if (exponent < 0) {
       out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     } else {
@@ -208,6 +211,25 @@ std::string FormatFixed(double value, int decimals) {
 
 std::string FormatFloat(float value) { return FormatShortest(value); }
 std::string FormatDouble(double value) { return FormatShortest(value); }
+std::string FormatFloatFixedNotation(float value) { return FormatShortest(value, false); }
+
+float NarrowToFloat(double value) {
+  const auto narrowed = static_cast<float>(value);
+  if (!std::isfinite(narrowed) || static_cast<double>(narrowed) == value) return narrowed;
+  // The float on the other side of `value`; the double is halfway between the two exactly when their mean is.
+  const float other = std::nextafter(narrowed, static_cast<double>(narrowed) < value ? HUGE_VALF : -HUGE_VALF);
+  if ((static_cast<double>(narrowed) + static_cast<double>(other)) / 2 != value) return narrowed;
+  const auto reads_as_value = [value](float candidate) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, candidate);
+    double read = 0;
+    std::from_chars(buffer, written.ptr, read);
+    return read == value;
+  };
+  if (!reads_as_value(narrowed) && std::isfinite(other) && reads_as_value(other)) return other;
+  return narrowed;
+}
+
 std::string FormatBool(bool value) { return value ? "True" : "False"; }
 
 }  // namespace tw

@@ -34,6 +34,18 @@ std::string FormatFixed(double value, int decimals);
 std::string FormatFloat(float value);
 std::string FormatDouble(double value);
 
+/// The text of a float in money texts (purchase lines, balances, prices), which never use an exponent: a whole
+/// value in all its digits without a decimal point (2147483648f gives "2147483648", 1e20f its exact 21 digits),
+/// any other value in FormatFloat's shortest digits written out in fixed notation (0.00001f gives "0.00001").
+/// Negative zero is "0"; NaN and infinities as in FormatFloat.
+std::string FormatFloatFixedNotation(float value);
+
+/// The float a decimal number most likely meant, from the double it was read as. A plain cast rounds twice and
+/// can land on the wrong float when the double falls exactly halfway between two floats (the shortest text
+/// "7.038531E-26" of one float reads as the double halfway to its neighbour); then the float whose own shortest
+/// text reads as that double wins. Values beyond the float range give infinity.
+float NarrowToFloat(double value);
+
 /// "True" or "False".
 std::string FormatBool(bool value);
 

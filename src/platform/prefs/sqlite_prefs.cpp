@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <limits>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -33,6 +35,9 @@ int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
   return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// How a float row holds NaN, which has no SQL value of its own.
+constexpr const char* kNotANumber = "NaN";
+
 const char* KindName(const PrefValue& value) {
   switch (value.index()) {
     case 0: return "int";
@@ -62,6 +67,9 @@ std::string SqlitePrefs::Setup() {
   const int opened = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (opened != SQLITE_OK) return db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
   sqlite3_extended_result_codes(db_, 1);
+  // SQLite quietly falls back to reading a file it may not write; every set would then fail and the player's
+  // progress would be lost, so such a store is not opened at all.
+  if (sqlite3_db_readonly(db_, "main") == 1) return "the file is read-only";
   // The sqlite3 tool reading a save must not make the game's writes fail.
   sqlite3_busy_timeout(db_, 5000);
 
@@ -134,6 +142,9 @@ std::optional<PrefValue> SqlitePrefs::Load(std::string_view key) {
   } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
     const double value = sqlite3_column_double(select_, 1);
     if (std::isinf(value) || std::fabs(value) < 0x1.ffffffp127) return PrefValue(static_cast<float>(value));
+  } else if (kind == "float" && type == SQLITE_TEXT &&
+             reinterpret_cast<const char*>(sqlite3_column_text(select_, 1)) == std::string_view(kNotANumber)) {
+    return PrefValue(std::numeric_limits<float>::quiet_NaN());
   } else if (kind == "string" && type == SQLITE_TEXT) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
     return PrefValue(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select_, 1))));
@@ -154,7 +165,8 @@ bool SqlitePrefs::Store(std::string_view key, const PrefValue& value) {
         if constexpr (std::is_same_v<V, int>) {
           return sqlite3_bind_int(upsert_, 3, v);
         } else if constexpr (std::is_same_v<V, float>) {
-          // SQLite keeps a NaN as NULL, which then reads back as absent.
+          // SQLite would keep a NaN as NULL, which is what a damaged row holds; the text marks it as set.
+          if (std::isnan(v)) return BindText(upsert_, 3, kNotANumber);
           return sqlite3_bind_double(upsert_, 3, static_cast<double>(v));
         } else {
           return BindText(upsert_, 3, v);

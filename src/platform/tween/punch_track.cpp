@@ -6,6 +6,9 @@
 namespace tw {
 namespace {
 
+// Far more than a shake can show in any frame rate; bounds the tables of a nonsense punch.
+constexpr float kMaxSwings = 10000;
+
 // v shortened to at most `max_length`, keeping its direction.
 Vec2 LimitLength(Vec2 v, float max_length) {
   float length = v.Length();
@@ -19,7 +22,9 @@ PunchTrack::PunchTrack(std::function<Vec2()> getter, std::function<void(Vec2)> s
                        int vibrato, float elasticity, bool snapping)
     : getter_(std::move(getter)), setter_(std::move(setter)), snapping_(snapping) {
   elasticity = std::clamp(elasticity, 0.0f, 1.0f);
-  int swings = std::max(2, static_cast<int>(static_cast<float>(vibrato) * std::max(duration, 0.0f)));
+  // Capped before the cast: a huge or NaN product would overflow the int and allocate without bound.
+  const float wanted = static_cast<float>(vibrato) * std::max(duration, 0.0f);
+  const int swings = wanted >= 2 ? static_cast<int>(std::min(wanted, kMaxSwings)) : 2;
   float reach = punch.Length();
   const float fall_off = reach / static_cast<float>(swings);
 

@@ -4,7 +4,11 @@
 
 #include <cfloat>
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -279,6 +283,7 @@ TEST(JsonRecord, FloatsRoundTripInTheirShortestForm) {
       {0.1f, "0.1"},         {149.5f, "149.5"},          {50.0f, "50"},        {2147483648.0f, "2147483648"},
       {1.0f / 3, "0.33333334"}, {FLT_MAX, "3.4028235E+38"}, {1e-5f, "1E-05"},     {FLT_TRUE_MIN, "1E-45"},
       {-0.0f, "0"},          {123456789.0f, "123456792"},
+      {0x1.5c87fap-84f, "7.038531E-26"},  // read as a double, this lies exactly halfway to the next float
   };
   for (const FloatCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -289,6 +294,21 @@ TEST(JsonRecord, FloatsRoundTripInTheirShortestForm) {
     Sample back;
     ASSERT_TRUE(FromJson(text, back).Ok());
     EXPECT_EQ(back.money, c.value);
+  }
+}
+
+// Whatever float a record holds, the text written for it reads back as that float.
+TEST(JsonRecord, EveryFloatWrittenReadsBack) {
+  std::mt19937 random(7038531);
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint32_t bits = random();
+    Sample record;
+    std::memcpy(&record.money, &bits, sizeof record.money);
+    if (!std::isfinite(record.money)) continue;
+    const std::string text = ToJson(record);
+    Sample back;
+    ASSERT_TRUE(FromJson(text, back).Ok()) << text;
+    ASSERT_EQ(back.money, record.money) << text;
   }
 }
 

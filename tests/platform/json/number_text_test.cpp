@@ -4,9 +4,13 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -207,6 +211,62 @@ TEST(NumberText, FormatsDoublesAsTheirShortestText) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(FormatDouble(c.value), c.text);
   }
+}
+
+// Money texts (purchase lines, balances, prices) never switch to an exponent, unlike the default float text.
+TEST(NumberText, FormatsMoneyFloatsInFixedNotationOnly) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "0"},
+      {-0.0f, "0"},
+      {149.5f, "149.5"},
+      {0.1f, "0.1"},
+      {1e9f, "1000000000"},
+      {2147483648.0f, "2147483648"},
+      {-12.5f, "-12.5"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "0.00001"},
+      {-1.5e-5f, "-0.000015"},
+      {1e15f, "999999986991104"},  // whole: every digit of the float, as below 1e15
+      {1e20f, "100000002004087734272"},
+      {FLT_TRUE_MIN, "0.000000000000000000000000000000000000000000001"},
+      {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+      {-std::numeric_limits<float>::infinity(), "-Infinity"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FormatFloatFixedNotation(c.value), c.text);
+    if (std::isfinite(c.value)) {
+      EXPECT_EQ(NarrowToFloat(*ParseNumber(c.text)), c.value) << "reads back";
+    }
+  }
+}
+
+// Every finite float's default text and money text read back as that float (through the double every number
+// text is parsed as). Random bit patterns reach every exponent, subnormals included; the listed floats are the
+// ones whose shortest text reads as a double exactly halfway to a neighbour, where a plain cast picks the
+// neighbour.
+TEST(NumberText, EveryFloatTextReadsBackAsThatFloat) {
+  std::vector<float> floats = {0x1.5c87fap-84f, FLT_MAX, -FLT_MAX, FLT_TRUE_MIN, FLT_MIN, 1.0f, -0.0f};
+  std::mt19937 random(20261227);
+  while (floats.size() < 200000) {
+    const std::uint32_t bits = random();
+    float f = 0;
+    std::memcpy(&f, &bits, sizeof f);
+    if (std::isfinite(f)) floats.push_back(f);
+  }
+  for (const float f : floats) {
+    for (const std::string& text : {FormatFloat(f), FormatFloatFixedNotation(f)}) {
+      const std::optional<double> read = ParseNumber(text);
+      ASSERT_TRUE(read) << text;
+      ASSERT_EQ(NarrowToFloat(*read), f) << text;
+    }
+  }
+  EXPECT_NE(static_cast<float>(*ParseNumber(FormatFloat(0x1.5c87fap-84f))), 0x1.5c87fap-84f)
+      << "the listed float must still be the case a plain cast gets wrong";
 }
 
 TEST(NumberText, FormatsBools) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "platform/tween/punch_track.hpp"
@@ -68,6 +69,18 @@ TEST(PunchTrackTest, ElasticityZeroNeverCrossesTheStartAndAShortPunchStillSwings
   for (Vec2 o : stiff.Offsets()) EXPECT_GE(o.x, 0.0f);
   PunchTrack brief(nullptr, nullptr, {10, 0}, 0.05f, 10, 1.0f, false);
   EXPECT_EQ(brief.Offsets().size(), 2u);
+}
+
+// Nonsense sizes from content give a bounded, well-formed punch instead of an int overflow or a huge table.
+TEST(PunchTrackTest, HugeOrNaNSwingCountsStayBounded) {
+  const float durations[] = {1e9f, std::numeric_limits<float>::infinity(), std::nanf("")};
+  for (const float duration : durations) {
+    SCOPED_TRACE(duration);
+    PunchTrack track(nullptr, nullptr, {10, 0}, duration, 10, 1.0f, false);
+    EXPECT_GE(track.Offsets().size(), 2u);
+    EXPECT_LE(track.Offsets().size(), 10000u);
+    EXPECT_EQ(track.Offsets().back(), Vec2{});
+  }
 }
 
 TEST(PunchTrackTest, SnappingWritesWholeUnits) {
