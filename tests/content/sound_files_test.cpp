@@ -83,10 +83,10 @@ TEST_P(SoundFile, IsMonoSixteenBitAtTheGameRateAndAcceptedBySdl) {
   EXPECT_EQ(wav_.sample_rate, 44100u);
   EXPECT_EQ(wav_.bits, 16);
 
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  ASSERT_NE(SDL_LoadWAV(path_of(GetParam()).string().c_str(), &spec, &data, &length), nullptr) << SDL_GetError();
+  ASSERT_NE(SDL_LoadWAV(path_of(GetParam()).string().c_str(), &format, &data, &length), nullptr) << SDL_GetError();
   EXPECT_EQ(length, wav_.samples.size() * 2);
   SDL_FreeWAV(data);
 }

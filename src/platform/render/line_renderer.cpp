@@ -24,19 +24,8 @@ void LineRenderer::Draw(RenderContext& context, const Camera2D& camera) {
   std::vector<Vec2> world = WorldPoints();
   if (world.size() < 2) return;
   float fade = EvaluateMaterial(DrawMaterial(), Color::White()).color.a;
-  float ppu = camera.PixelsPerUnit();
-  std::vector<Vec2> px;
-  std::vector<float> widths;
-  std::vector<Color> colors;
-  for (std::size_t i = 0; i < world.size(); ++i) {
-    float t = static_cast<float>(i) / static_cast<float>(world.size() - 1);
-    px.push_back(camera.WorldToSurface(world[i]));
-    widths.push_back(Lerp(start_width, end_width, t) * ppu);
-    Color c = Color::Lerp(start_color, end_color, t);
-    c.a *= fade;
-    colors.push_back(c);
-  }
-  context.DrawTriangles(BuildStrip(px, widths, colors));
+  context.DrawTriangles(
+      BuildGradientStrip(world, camera, {start_width, start_color}, {end_width, end_color}, fade));
 }
 
 }  // namespace tw

@@ -1,5 +1,7 @@
 #include "platform/render/strip.hpp"
 
+#include "platform/render/camera2d.hpp"
+
 #include <cmath>
 
 namespace tw {
@@ -30,6 +32,23 @@ std::vector<ColorVertex> BuildStrip(const std::vector<Vec2>& points, const std::
     if (i > 0 && widths[i] > 2) AppendDisc(out, a, widths[i] * 0.5f, colors[i], colors[i], 8);
   }
   return out;
+}
+
+std::vector<ColorVertex> BuildGradientStrip(const std::vector<Vec2>& world_points, const Camera2D& camera,
+                                            StripEnds first, StripEnds last, float fade) {
+  const float ppu = camera.PixelsPerUnit();
+  std::vector<Vec2> px;
+  std::vector<float> widths;
+  std::vector<Color> colors;
+  for (std::size_t i = 0; i < world_points.size(); ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(world_points.size() - 1);
+    px.push_back(camera.WorldToSurface(world_points[i]));
+    widths.push_back(Lerp(first.width, last.width, t) * ppu);
+    Color c = Color::Lerp(first.color, last.color, t);
+    c.a *= fade;
+    colors.push_back(c);
+  }
+  return BuildStrip(px, widths, colors);
 }
 
 }  // namespace tw

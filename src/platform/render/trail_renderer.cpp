@@ -31,19 +31,9 @@ std::vector<Vec2> TrailRenderer::Positions() const {
 void TrailRenderer::Draw(RenderContext& context, const Camera2D& camera) {
   if (points_.size() < 2) return;
   float fade = EvaluateMaterial(DrawMaterial(), Color::White()).color.a;
-  float ppu = camera.PixelsPerUnit();
-  std::vector<Vec2> px;
-  std::vector<float> widths;
-  std::vector<Color> colors;
-  for (std::size_t i = 0; i < points_.size(); ++i) {
-    float head = static_cast<float>(i) / static_cast<float>(points_.size() - 1);  // 1 at the newest point
-    px.push_back(camera.WorldToSurface(points_[i].position));
-    widths.push_back(Lerp(end_width, start_width, head) * ppu);
-    Color c = Color::Lerp(end_color, start_color, head);
-    c.a *= fade;
-    colors.push_back(c);
-  }
-  context.DrawTriangles(BuildStrip(px, widths, colors));
+  // Oldest point first: the trail's start (its head) is the newest point.
+  context.DrawTriangles(
+      BuildGradientStrip(Positions(), camera, {end_width, end_color}, {start_width, start_color}, fade));
 }
 
 }  // namespace tw
