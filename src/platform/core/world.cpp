@@ -156,7 +156,7 @@ std::vector<Component*> World::LiveSnapshot() const {
   std::vector<Component*> all = components_;
   for (Component* c : added_)
     if (std::find(all.begin(), all.end(), c) == all.end()) all.push_back(c);
-  SortByOrderStatic(all);
+  SortByOrder(all);
   return all;
 }
 
@@ -223,15 +223,13 @@ void World::OnComponentAttached(Component& c) {
   }
 }
 
-void World::SortByOrder(std::vector<Component*>& list) const { SortByOrderStatic(list); }
-
-void World::SortByOrderStatic(std::vector<Component*>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
-    int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
-    if (oa != ob) return oa < ob;
-    return a->sequence_ < b->sequence_;
-  });
+bool World::RunsBefore(const Component* a, const Component* b) {
+  int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
+  if (oa != ob) return oa < ob;
+  return a->sequence_ < b->sequence_;
 }
+
+void World::SortByOrder(std::vector<Component*>& list) { std::stable_sort(list.begin(), list.end(), RunsBefore); }
 
 void World::SendCreate(Component& c) {
   if (c.created_ || !Live(&c)) return;
@@ -287,14 +285,9 @@ void World::Deactivate(Node& node) {
 
 void World::MergeAdded() {
   if (added_.empty()) return;
-  auto before = [](const Component* a, const Component* b) {
-    int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
-    if (oa != ob) return oa < ob;
-    return a->sequence_ < b->sequence_;
-  };
   for (Component* c : added_) {
     if (c->IsDestroyed()) continue;
-    components_.insert(std::upper_bound(components_.begin(), components_.end(), c, before), c);
+    components_.insert(std::upper_bound(components_.begin(), components_.end(), c, RunsBefore), c);
   }
   added_.clear();
 }

@@ -174,8 +174,9 @@ class World {
   void Activate(Node& node);
   void Deactivate(Node& node);
   void CollectSubtree(Node& node, std::vector<Component*>& out, bool only_active);
-  void SortByOrder(std::vector<Component*>& list) const;
-  static void SortByOrderStatic(std::vector<Component*>& list);
+  /// Execution order, then creation order: the order of every phase.
+  static bool RunsBefore(const Component* a, const Component* b);
+  static void SortByOrder(std::vector<Component*>& list);
   std::vector<Component*> LiveSnapshot() const;
   void DestroyRoots(bool include_persistent);
   void SendCreate(Component& c);
