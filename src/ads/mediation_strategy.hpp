@@ -92,6 +92,8 @@ class AdmobBannerSide : public Component {
   virtual void Init(const std::string& id) = 0;
   virtual void ShowAdmobBanner() = 0;
   virtual void HiddenAdmobBanner() = 0;
+  /// Loads the banner once the second network has started (when the remote banner type picks this banner).
+  virtual void LoadBannerAdMob() {}
 };
 
 /// The native-ad loader that reads its own remote record when the hub applies a mediation record.

@@ -6,6 +6,8 @@
 #include "ads/init_remote_dralm_ads.hpp"
 #include "ads/remote_config_controller.hpp"
 #include "ads/sim_ad_screen_view.hpp"
+#include "content/ads_bid_mediation_content.hpp"
+#include "content/ads_floor_mediation_content.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input_system.hpp"
@@ -91,6 +93,9 @@ void PlaceAdsStartup(World& world, const AdsStartupOptions& options) {
   auto* remote = world.CreateNode("RemoteConfigController")->AddComponent<RemoteConfigController>();
   auto* hub = world.CreateNode("AdsControl")->AddComponent<AdsControl>();
   hub->defaultData = DefaultMediationText();
+  // Every mediation strategy sits beside the hub, so they survive scene loads with it.
+  PlaceBidMediation(world, hub->GetNode(), *hub);
+  PlaceFloorMediation(world, hub->GetNode(), *hub);
   auto* placements = world.CreateNode("AdsManager")->AddComponent<AdsManager>();
   PlaceAdsBreakOverlay(world, *placements);
   PlaceSimAdScreen(world, HasLivePointer(world));

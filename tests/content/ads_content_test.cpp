@@ -69,6 +69,13 @@ TEST_F(AdsStartupTest, EmbeddedDefaultStartsTheAdsAndTheHubSurvivesTheLoad) {
   EXPECT_NE(RemoteConfigController::Instance(), nullptr);
   EXPECT_NE(AdsManager::Instance(), nullptr);
   EXPECT_EQ(world.FindComponent<InitRemoteDralmAds>(), nullptr);
+  // Every strategy the remote record may pick is there, beside the hub.
+  AdsControl* hub = AdsControl::Instance();
+  EXPECT_TRUE(hub->admobVsMaxMediationManager);
+  EXPECT_TRUE(hub->maxMediation);
+  EXPECT_TRUE(hub->admobManualManager);
+  EXPECT_TRUE(hub->admobAutoFloorManager);
+  EXPECT_TRUE(hub->admobBanner);
   // The overlay and the placeholder ad must be there whenever a later scene asks for an ad.
   EXPECT_NE(world.FindByName("AdsBreakCanvas"), nullptr);
   EXPECT_NE(world.FindByName("SimAdScreenCanvas"), nullptr);

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ads/mediation_strategy.hpp"
+#include "platform/services/sim_ad_network_a.hpp"
+#include "platform/services/sim_ad_network_b.hpp"
+
+namespace tw {
+
+class AdsControl;
+
+/// Bid-matched mediation: the MAX network keeps one interstitial and one rewarded ad loaded on fixed units, and
+/// every MAX load prices an AdMob load on the cheapest AdMob tier that reaches MAX's bid plus a margin. When an ad
+/// is asked for, the dearer of the two ready ads shows. It also runs the app-open ads of the network the record
+/// names and the banner of the remote banner type.
+///
+/// Every SDK completion and event arrives on the main loop, except the rewards, which only set the hub's atomic
+/// reward flag. Failed MAX loads and failed app-open loads retry with delayed calls in game time.
+class AdmobVsMaxMediationManager : public BidMediationStrategy {
+ public:
+  static constexpr const char* kAdmobPlatform = "admob_sdk";
+  static constexpr const char* kMaxPlatform = "applovin_max_sdk";
+
+  std::string_view TypeName() const override { return "AdmobVsMaxMediationManager"; }
+
+  // Start-up.
+  void Init(const BidMediationSettings& settings) override;
+  void ReInit(const BidMediationSettings& settings) override;
+  void ReInit(bool isForce) override;
+
+  // Tier picks for a price per impression; the empty text when AdMob must not load now.
+  std::string GetIDFA(double curV);
+  std::string GetIDFAWithBenchmark(double curV);
+  std::string GetIDRW(double curV);
+  std::string GetIDRWWithBenchmark(double curV);
+
+  // App-open ads.
+  bool ShowOpenAdIfReady() override;
+  void LoadOpenAds();
+  void LoadAppOpenAdAdmob();
+  bool IsAdAvailableIpenAdAdmob() const { return appOpenAdAdmob && appOpenAdAdmob->CanShowAd(); }
+
+  // Interstitials.
+  bool GetFA() override;
+  bool ShowForceAds() override;
+  void LoadInterstitial();
+  void LoadInterstitialAdAdmob(double v, bool withBenchmark);
+  void DestroyFAAdmob();
+  double FaValueMax() const { return faValueMax; }
+
+  // Rewarded ads.
+  bool CheckRewardReady() override;
+  bool ShowRewarded() override;
+  void LoadRewardedAd();
+  void LoadRewardedAdMob(double x, bool withBenchmark);
+  void DestroyRWAdmob();
+  /// Shows a ready MAX rewarded ad without marking a full-screen ad as on screen.
+  void ShowRewardedAd();
+  /// Shows the held AdMob rewarded ad unless a full-screen ad is on screen.
+  bool ShowAdRW();
+  double RwValueMax() const { return rwValueMax; }
+
+  // Banner.
+  void ShowBanner() override;
+  void HiddenBanner() override;
+
+  bool isInit = false;
+  bool initAdmob = false;
+  StructIDList listManualIDFA;
+  StructIDList listManualIDRW;
+  std::shared_ptr<StructID> benchmarkFA;
+  std::shared_ptr<StructID> benchmarkRW;
+  float valueAdd = 0;
+  std::string maxSDK;
+  std::string idFAMax;
+  std::string idRWMax;
+  std::string idBNMax;
+  std::string idOpenAds;
+  std::string idOpenAdAdmob;
+  bool initMax = false;
+  int typeOpenAd = 0;
+  bool initingMax = false;
+  bool initingAdmob = false;
+  bool InitSuccessMax = false;
+  std::string admobAdapterForAdjust = kAdmobPlatform;
+  std::string maxAdapterForAdjust = kMaxPlatform;
+  int openAdsRetryAttempt = 0;
+  std::shared_ptr<SimFullScreenAdB> appOpenAdAdmob;
+  int interstitialRetryAttempt = 0;
+  double faValueMax = 0;
+  std::shared_ptr<SimFullScreenAdB> interstitialAd;
+  bool isLoadingFAAdmob = false;
+  double valueFAAdmob = 0;
+  int rewardedRetryAttempt = 0;
+  double rwValueMax = 0;
+  std::shared_ptr<SimFullScreenAdB> _rewardedAd;
+  bool isLoadingRWAdmob = false;
+  double valueRWAdmob = 0;
+  bool isShowingBanner = false;
+
+  // Whether each held AdMob ad is on screen: shown, and no close or failure yet. Such an ad can no longer show,
+  // but destroying it would lose its close event and leave the game waiting for the end of the ad.
+  bool openAdAdmobOnScreen = false;
+  bool interstitialAdOnScreen = false;
+  bool rewardedAdOnScreen = false;
+
+ private:
+  void Apply(const BidMediationSettings& settings, bool restartMax);
+  void StartMax();
+  void OnMaxStarted(const SimSdkConfiguration& configuration);
+  void StartAdmob();
+  void OnAdmobStarted();
+  std::shared_ptr<SimAdNetworkA> Max() const { return max_.lock(); }
+
+  // App-open.
+  void InitOpenAds();
+  void OnOpenAdsLoaded(const std::string& unit, const SimAdInfo& info);
+  void OnOpenAdsLoadFailed(const std::string& unit, const SimAdError& error);
+  void OnOpenAdsHidden(const std::string& unit, const SimAdInfo& info);
+  void OnOpenAdsDisplayFailed(const std::string& unit, const SimAdError& error, const SimAdInfo& info);
+  void HoldAppOpenAd(std::shared_ptr<SimFullScreenAdB> ad);
+  void EndAppOpenAdAdmob();
+  void RetryOpenAds();
+
+  // Interstitials.
+  void InitializeInterstitialAds();
+  void OnInterstitialLoaded(const std::string& unit, const SimAdInfo& info);
+  void OnInterstitialLoadFailed(const std::string& unit, const SimAdError& error);
+  void OnInterstitialDisplayFailed(const std::string& unit, const SimAdError& error, const SimAdInfo& info);
+  void OnInterstitialHidden(const std::string& unit, const SimAdInfo& info);
+  void EndInterstitialMax();
+  void HoldInterstitial(std::shared_ptr<SimFullScreenAdB> ad);
+  void EndInterstitialAdmob();
+  void CalLoadInter();
+  bool AdmobInterstitialBusy() const;
+
+  // Rewarded ads.
+  void InitializeRewardedAds();
+  void OnRewardedLoaded(const std::string& unit, const SimAdInfo& info);
+  void OnRewardedLoadFailed(const std::string& unit, const SimAdError& error);
+  void OnRewardedDisplayFailed(const std::string& unit, const SimAdError& error, const SimAdInfo& info);
+  void OnRewardedDisplayed(const std::string& unit, const SimAdInfo& info);
+  void OnRewardedClicked(const std::string& unit, const SimAdInfo& info);
+  void OnRewardedHidden(const std::string& unit, const SimAdInfo& info);
+  void OnRewardReceived(const std::string& unit, const SimAdInfo& info);
+  void EndRewardedMax();
+  void HoldRewarded(std::shared_ptr<SimFullScreenAdB> ad);
+  void EndRewardedAdmob();
+  void CalLoadRW();
+  bool AdmobRewardedBusy() const;
+  bool AdmobRewardedReady() const;
+  void ShowAdmobRewarded(AdsControl& hub);
+
+  // Banner.
+  void InitializeBannerAds();
+
+  std::weak_ptr<SimAdNetworkA> max_;
+  bool maxStartedSubscribed_ = false;
+  bool openAdsSubscribed_ = false;
+  bool interstitialSubscribed_ = false;
+  bool rewardedSubscribed_ = false;
+  bool bannerSubscribed_ = false;
+};
+
+}  // namespace tw

@@ -1,0 +1,106 @@
+#include "ads/floor_mediation/admob_full_screen_slot.hpp"
+
+#include "ads/ads_control.hpp"
+#include "ads/firebase_event.hpp"
+#include "platform/core/log.hpp"
+
+namespace tw {
+
+// The platform label of every AdMob revenue report of the floor strategies.
+constexpr const char* kPlatform = "admob_sdk";
+
+AdmobFullScreenSlot::AdmobFullScreenSlot(SimAdFormat format, Component& owner,
+                                         std::function<void(bool loaded)> loaded, std::function<void()> ended)
+    : format_(format), owner_(&owner), loaded_(std::move(loaded)), ended_(std::move(ended)) {}
+
+void AdmobFullScreenSlot::Load(const std::string& id) {
+  if (loading_) return;
+  auto network = SimAdNetworkB::Installed();
+  if (!network) return;
+  loading_ = true;
+  if (ad_) {
+    ad_->Destroy();
+    ad_.reset();
+  }
+  if (!Interstitial()) Log::Info("Loading the rewarded ad.");
+  // The slot lives inside its owner: the owner's handle tells whether the answer still has somewhere to go.
+  Handle<Component> owner = Owner();
+  network->Load(format_, id, SimAdRequest{}, [this, owner](std::shared_ptr<SimFullScreenAdB> ad, const std::string& error) {
+    if (!owner) {
+      if (ad) ad->Destroy();
+      return;
+    }
+    loading_ = false;
+    if (!ad || !error.empty()) {
+      Log::Error((Interstitial() ? "interstitial ad failed to load an ad with error : "
+                                 : "Rewarded ad failed to load an ad with error : ") + error);
+      loaded_(false);
+      return;
+    }
+    Log::Info((Interstitial() ? "Interstitial ad loaded with response : " : "Rewarded ad loaded with response : ") +
+              ad->ResponseInfo());
+    Hold(std::move(ad));
+    loaded_(true);
+  });
+}
+
+void AdmobFullScreenSlot::Hold(std::shared_ptr<SimFullScreenAdB> ad) {
+  ad_ = std::move(ad);
+  const bool inter = Interstitial();
+  const Handle<Component> owner = Owner();
+  ad_->Paid.Add(owner, [](const SimAdValue& value) {
+    FirebaseEvent::LogEventAdsImpresstion(kPlatform, "", "", static_cast<float>(value.value_micros / 1000000.0f), "");
+  });
+  ad_->ImpressionRecorded.Add(owner, [inter] {
+    Log::Info(inter ? "Interstitial ad recorded an impression." : "Rewarded ad recorded an impression.");
+  });
+  ad_->Clicked.Add(owner, [inter] { Log::Info(inter ? "Interstitial ad was clicked." : "Rewarded ad was clicked."); });
+  ad_->FullScreenContentOpened.Add(owner, [inter] {
+    Log::Info(inter ? "Interstitial ad full screen content opened." : "Rewarded ad full screen content opened.");
+  });
+  ad_->FullScreenContentClosed.Add(owner, [this, inter] {
+    Log::Info(inter ? "Interstitial ad full screen content closed." : "Rewarded ad full screen content closed.");
+    End();
+  });
+  ad_->FullScreenContentFailed.Add(owner, [this, inter](const std::string& error) {
+    Log::Error((inter ? "Interstitial ad failed to open full screen content with error : "
+                      : "Rewarded ad failed to open full screen content with error : ") + error);
+    End();
+  });
+}
+
+bool AdmobFullScreenSlot::Show(bool log_success) {
+  AdsControl* hub = AdsControl::Instance();
+  if (!hub || hub->isShowingAds) return false;
+  if (!Ready()) {
+    Log::Error(Interstitial() ? "Interstitial ad is not ready yet." : "RW ad is not ready yet.");
+    return false;
+  }
+  if (Interstitial()) {
+    Log::Info("Showing interstitial ad.");
+  } else if (log_success) {
+    Log::Info("Showing Rw ad.");
+  }
+  hub->isShowingAds = true;
+  if (Interstitial()) {
+    ad_->Show();
+  } else {
+    // The reward arrives on the SDK's own thread: it only sets the hub's atomic flag, paid out on the next frame.
+    Handle<AdsControl> reward_hub(hub);
+    ad_->Show([reward_hub] {
+      if (AdsControl* h = reward_hub.Get()) h->isGetReward = true;
+    });
+  }
+  return true;
+}
+
+void AdmobFullScreenSlot::End() {
+  AdsControl* hub = AdsControl::Instance();
+  if (hub) hub->isShowingAds = false;
+  ended_();
+  if (!hub) return;
+  hub->SetActiveBlockShowFAAds(false);
+  if (Interstitial()) hub->CallActionFA();
+}
+
+}  // namespace tw

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/services/sim_ad_network_b.hpp"
+
+namespace tw {
+
+/// One AdMob full-screen format (interstitial or rewarded) of the floor strategies: at most one load in flight,
+/// at most one ad held, the ad's event handlers, its show, and the end of the ad reported to the ads hub. The
+/// owning manager decides which unit to load next and what a load result means for its walk.
+class AdmobFullScreenSlot {
+ public:
+  /// `loaded` is told whether a load gave an ad; `ended` runs after the hub heard of the end of a shown ad, so
+  /// that the owner loads the next one.
+  AdmobFullScreenSlot(SimAdFormat format, Component& owner, std::function<void(bool loaded)> loaded,
+                      std::function<void()> ended);
+
+  /// One load request for `id`; dropped while another load is in flight. A held ad is destroyed first.
+  void Load(const std::string& id);
+  /// A held ad that can still be shown.
+  bool Ready() const { return ad_ && ad_->CanShowAd(); }
+  /// Shows the held ad unless a full-screen ad is already on screen; whether it was handed to the network.
+  /// `log_success` adds the "Showing ..." line (the floor list logs its rewarded show, the waterfall does not).
+  bool Show(bool log_success);
+  bool IsLoading() const { return loading_; }
+
+ private:
+  bool Interstitial() const { return format_ == SimAdFormat::Interstitial; }
+  void Hold(std::shared_ptr<SimFullScreenAdB> ad);
+  /// Made when needed: a component has no handle while it is being constructed.
+  Handle<Component> Owner() const { return Handle<Component>(owner_); }
+  void End();
+
+  SimAdFormat format_;
+  Component* owner_;  // the slot is a member of its owner
+  std::function<void(bool)> loaded_;
+  std::function<void()> ended_;
+  std::shared_ptr<SimFullScreenAdB> ad_;
+  bool loading_ = false;
+};
+
+}  // namespace tw

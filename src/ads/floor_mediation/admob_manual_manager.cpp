@@ -1,0 +1,81 @@
+#include "ads/floor_mediation/admob_manual_manager.hpp"
+
+#include "ads/floor_mediation/admob_sdk_start.hpp"
+#include "ads/floor_mediation/load_delays.hpp"
+
+namespace tw {
+
+AdmobManualManager::AdmobManualManager()
+    : interstitial_(SimAdFormat::Interstitial, *this,
+                    [this](bool loaded) {
+                      if (loaded) {
+                        indexInList = 0;
+                        return;
+                      }
+                      ++indexInList;
+                      Invoke("CallLoadFA", delayTime, [this] { CallLoadFA(); });
+                    },
+                    [this] { CallLoadFA(); }),
+      rewarded_(SimAdFormat::Rewarded, *this,
+                [this](bool loaded) {
+                  if (loaded) {
+                    indexInListRW = 0;
+                    return;
+                  }
+                  ++indexInListRW;
+                  Invoke("CallLoadRW", delayTime, [this] { CallLoadRW(); });
+                },
+                [this] { CallLoadRW(); }) {}
+
+void AdmobManualManager::Init(StructIDList dataFA, StructIDList dataRW, StructIDList, float delay) {
+  listManualIDFA = std::move(dataFA);
+  delayTime = FloorStepDelay(delay);
+  if (listManualIDFA && !listManualIDFA->empty()) SortByValue(*listManualIDFA);
+  listManualIDRW = std::move(dataRW);
+  if (listManualIDRW && !listManualIDRW->empty()) SortByValue(*listManualIDRW);
+  InitAdmobSDK();
+}
+
+void AdmobManualManager::InitAdmobSDK() {
+  if (initAdmob) return;
+  initAdmob = StartAdmobForFloors(*this, [this] {
+    isInit = true;
+    CallLoadFA();
+    CallLoadRW();
+  });
+}
+
+const StructID* AdmobManualManager::Tier(const StructIDList& list, int& index, double& value) {
+  if (!list || list->empty()) return nullptr;
+  const int count = static_cast<int>(list->size());
+  if (index >= count || index < 0) index = 0;
+  const StructID& tier = (*list)[count - 1 - index];
+  value = static_cast<double>(tier.Value / 1000.0f);
+  return &tier;
+}
+
+void AdmobManualManager::CallLoadFA() {
+  if (const StructID* tier = Tier(listManualIDFA, indexInList, valueFA)) LoadInterstitialAdAdmob(tier->Id);
+}
+
+void AdmobManualManager::CallLoadRW() {
+  if (const StructID* tier = Tier(listManualIDRW, indexInListRW, valueRW)) LoadRewardedAd(tier->Id);
+}
+
+void AdmobManualManager::LoadInterstitialAdAdmob(const std::string& id) {
+  if (isInit) interstitial_.Load(id);
+}
+
+void AdmobManualManager::LoadRewardedAd(const std::string& id) {
+  if (isInit) rewarded_.Load(id);
+}
+
+double AdmobManualManager::GetFA() { return initAdmob && isInit && interstitial_.Ready() ? valueFA : -1; }
+
+double AdmobManualManager::GetRW() { return initAdmob && isInit && rewarded_.Ready() ? valueRW : -1; }
+
+bool AdmobManualManager::ShowFAAd() { return interstitial_.Show(true); }
+
+bool AdmobManualManager::ShowAdRW() { return rewarded_.Show(true); }
+
+}  // namespace tw

@@ -1,0 +1,22 @@
+#include "ads/floor_mediation/admob_sdk_start.hpp"
+
+#include "ads/ads_control.hpp"
+#include "platform/services/sim_ad_network_b.hpp"
+
+namespace tw {
+
+bool StartAdmobForFloors(Component& owner, std::function<void()> loads) {
+  auto network = SimAdNetworkB::Installed();
+  if (!network) return false;
+  network->Initialize([guard = Handle<Component>(&owner), loads = std::move(loads)] {
+    if (!guard) return;
+    loads();
+    AdsControl* hub = AdsControl::Instance();
+    if (!hub || hub->banner_type != 1) return;
+    if (AdmobBannerSide* banner = hub->admobBanner.Get()) banner->LoadBannerAdMob();
+    hub->isCanShowBanner = true;
+  });
+  return true;
+}
+
+}  // namespace tw

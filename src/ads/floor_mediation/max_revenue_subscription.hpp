@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/services/sim_ad_network_a.hpp"
+
+namespace tw {
+
+/// Subscribes the revenue report to the MAX network's paid event of `format`, once for the whole process: both
+/// the bid-matched strategy and the floor strategies' MAX side set the formats up, and after a strategy switch
+/// both are alive, so each would otherwise report every impression a second time. Later calls for the same
+/// network and format do nothing.
+void SubscribeMaxRevenueOnce(SimAdNetworkA& network, SimAdFormat format);
+
+/// The report itself: platform "applovin_max_sdk", the ad's unit, format text, revenue and serving network.
+void ReportMaxRevenue(const SimAdInfo& info);
+
+}  // namespace tw
