@@ -1,6 +1,7 @@
 #include "content/scenes.hpp"
 
 #include "content/game_state_content.hpp"
+#include "content/loading_screen_content.hpp"
 #include "platform/core/world.hpp"
 
 namespace tw::content {
@@ -10,6 +11,7 @@ void RegisterScenes(World& world, const GameOptions& options) {
     // The game state first: the gate's remote values feed the inventory only once both exist.
     if (!PlaceGameState(w)) return;
     PlaceAdsStartup(w, options.ads);
+    PlaceLoadingScreen(w);
   });
   world.Scenes().Register(kHubSceneIndex, kHubSceneName, [](World& w) { PlaceHubGameState(w); });
   world.Scenes().Register(kProcessingSceneIndex, kProcessingSceneName, [](World&) {});
