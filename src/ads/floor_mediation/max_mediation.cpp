@@ -31,6 +31,9 @@ void MaxMediation::Init(const std::string& maxSDKKey, const std::string& idFaMax
 void MaxMediation::OnSdkInitialized(const SimSdkConfiguration&) {
   auto network = Network();
   if (!network) return;
+  // The SDK's started event is shared: the bid-matched strategy may start the SDK again after a refetch, and
+  // setting the formats up a second time would double every handler (and every retry's counting).
+  network->SdkInitialized.Remove(this, &MaxMediation::OnSdkInitialized);
   InitOpenAds(*network);
   InitializeInterstitialAds(*network);
   InitializeRewardedAds(*network);

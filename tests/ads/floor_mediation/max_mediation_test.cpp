@@ -121,6 +121,26 @@ TEST_F(MaxSideTest, ASecondInitMovesPendingRetriesToTheNewUnits) {
   EXPECT_NE(max->GetFA(), -1);
 }
 
+TEST_F(MaxSideTest, AnotherStartOfTheSdkDoesNotSetTheFormatsUpAgain) {
+  Fail("fa");
+  Track(SimAdFormat::Interstitial, "fa");
+  hub->Init(kRecord);
+  EXPECT_EQ(RetryDelays(1), std::vector<double>{});
+  ASSERT_EQ(network_a->ConsentFlowsShown(), 1);
+  // The bid-matched strategy starts the same SDK after a refetch switches to it; its completion is not ours.
+  network_a->InitializeSdk();
+  EXPECT_EQ(RetryDelays(40), (std::vector<double>{2, 4, 8, 16}));
+  EXPECT_EQ(log.Count(LogLevel::Info, "Interstitial failed to load with error code: NO_FILL"), 5);
+  EXPECT_EQ(network_a->ConsentFlowsShown(), 1);
+  int continued = 0;
+  Fill("fa");
+  RetryDelays(40);
+  ASSERT_TRUE(hub->ShowFAAds([&] { ++continued; }));
+  Run(4);
+  EXPECT_EQ(continued, 1);
+  EXPECT_EQ(log.Count(LogLevel::Info, "Interstitial dismissed"), 1);
+}
+
 TEST_F(MaxSideTest, RetriesWaitWhileGameTimeStands) {
   Fail("rw");
   hub->Init(kRecord);
