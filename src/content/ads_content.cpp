@@ -8,6 +8,7 @@
 #include "ads/sim_ad_screen_view.hpp"
 #include "content/ads_bid_mediation_content.hpp"
 #include "content/ads_floor_mediation_content.hpp"
+#include "content/ads_native_content.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input_system.hpp"
@@ -96,6 +97,7 @@ void PlaceAdsStartup(World& world, const AdsStartupOptions& options) {
   // Every mediation strategy sits beside the hub, so they survive scene loads with it.
   PlaceBidMediation(world, hub->GetNode(), *hub);
   PlaceFloorMediation(world, hub->GetNode(), *hub);
+  PlaceNativeAds(world, hub->GetNode(), *hub);
   auto* placements = world.CreateNode("AdsManager")->AddComponent<AdsManager>();
   PlaceAdsBreakOverlay(world, *placements);
   PlaceSimAdScreen(world, HasLivePointer(world));

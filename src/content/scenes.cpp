@@ -2,6 +2,7 @@
 
 #include "content/game_state_content.hpp"
 #include "content/loading_screen_content.hpp"
+#include "content/player_services_content.hpp"
 #include "platform/core/world.hpp"
 
 namespace tw::content {
@@ -11,6 +12,7 @@ void RegisterScenes(World& world, const GameOptions& options) {
     // The game state first: the gate's remote values feed the inventory only once both exist.
     if (!PlaceGameState(w)) return;
     PlaceAdsStartup(w, options.ads);
+    PlacePlayerServices(w);
     PlaceLoadingScreen(w);
   });
   world.Scenes().Register(kHubSceneIndex, kHubSceneName, [](World& w) { PlaceHubGameState(w); });

@@ -76,6 +76,7 @@ TEST_F(AdsStartupTest, EmbeddedDefaultStartsTheAdsAndTheHubSurvivesTheLoad) {
   EXPECT_TRUE(hub->admobManualManager);
   EXPECT_TRUE(hub->admobAutoFloorManager);
   EXPECT_TRUE(hub->admobBanner);
+  EXPECT_TRUE(hub->nativeAdmobManager);
   // The overlay and the placeholder ad must be there whenever a later scene asks for an ad.
   EXPECT_NE(world.FindByName("AdsBreakCanvas"), nullptr);
   EXPECT_NE(world.FindByName("SimAdScreenCanvas"), nullptr);

@@ -1,0 +1,66 @@
+#include "ads/native_ads/native_ad_holder.hpp"
+
+#include "platform/core/node.hpp"
+#include "platform/core/world.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+
+namespace tw {
+
+void NativeAdHolder::FetchAd() {
+  ++fetch_requests_;
+  if (fetching_) return;
+  fetching_ = true;
+  MainThreadQueue* queue = &GetWorld().Queue();
+  Handle<NativeAdHolder> self(this);
+  // The service answers on a thread of its own; the answer is handed to the main loop before anything reads it.
+  auto deliver = [queue, self](const SimPanelAnswer& answer) {
+    queue->Post([self, answer] {
+      if (NativeAdHolder* holder = self.Get()) holder->Deliver(answer);
+    });
+  };
+  std::shared_ptr<SimNativeAds> service = SimNativeAds::Installed();
+  if (!service) {
+    deliver(SimPanelAnswer{std::nullopt, "no native ad service"});
+    return;
+  }
+  service->FetchPanelAd(tag, deliver);
+}
+
+void NativeAdHolder::Deliver(const SimPanelAnswer& answer) {
+  fetching_ = false;
+  if (!answer.creative) {
+    AdFailed.Raise(*this, NativeAdFailReport{answer.error});
+    return;
+  }
+  const SimNativeCreative& creative = *answer.creative;
+  if (Text* text = headline.Get()) text->text = creative.headline;
+  if (Image* image = picture.Get()) {
+    image->sprite = nullptr;
+    if (!creative.images.empty()) image->color = creative.images.front().color;
+  }
+  loaded_ = true;
+  AdLoaded.Raise(*this, NativeAdLoadReport{creative.headline});
+}
+
+void NativeAdHolder::HideAd() {
+  hidden_ = true;
+  ApplyHidden();
+}
+
+void NativeAdHolder::UnhideAd() {
+  hidden_ = false;
+  ApplyHidden();
+}
+
+void NativeAdHolder::ApplyHidden() {
+  Node* view = adView.Get();
+  if (!view) return;
+  CanvasGroup* group = view->GetComponent<CanvasGroup>();
+  if (!group) group = view->AddComponent<CanvasGroup>();
+  group->SetAlpha(hidden_ ? 0.0f : 1.0f);
+  group->blocks_raycasts = !hidden_;
+}
+
+}  // namespace tw

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/component.hpp"
+#include "platform/core/event.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/services/sim_native_ads.hpp"
+
+namespace tw {
+
+class Image;
+class Node;
+class Text;
+
+/// What a holder reports with a loaded ad.
+struct NativeAdLoadReport {
+  std::string headline;
+};
+
+/// What a holder reports with a failed fetch.
+struct NativeAdFailReport {
+  std::string loadError;
+};
+
+/// The native-ad panel service's holder: fetches one ad for its tag, draws it in its ad view (a headline and a
+/// picture), hides and unhides it, and reports each fetch as loaded or failed, always on the main loop. Hidden
+/// and the ad view's own active state are separate: a hidden ad stays laid out but is not drawn and takes no
+/// touches. One fetch is in flight at a time; asking again while one runs waits for that one.
+class NativeAdHolder : public Component {
+ public:
+  std::string_view TypeName() const override { return "NativeAdHolder"; }
+
+  void FetchAd();
+  void HideAd();
+  void UnhideAd();
+  bool IsHidden() const { return hidden_; }
+
+  bool IsLoaded() const { return loaded_; }
+  void SetLoaded(bool loaded) { loaded_ = loaded; }
+  /// How many fetches were asked for, in flight or not.
+  int FetchRequests() const { return fetch_requests_; }
+
+  // Editor data.
+  std::string tag;
+  /// The view the ad is drawn in; its canvas group does the hiding.
+  Handle<Node> adView;
+  Handle<Text> headline;
+  Handle<Image> picture;
+
+  Event<NativeAdHolder&, const NativeAdLoadReport&> AdLoaded;
+  Event<NativeAdHolder&, const NativeAdFailReport&> AdFailed;
+
+  /// The service's answer to a fetch, on the main loop.
+  void Deliver(const SimPanelAnswer& answer);
+
+ private:
+  void ApplyHidden();
+
+  bool loaded_ = false;
+  bool hidden_ = false;
+  bool fetching_ = false;
+  int fetch_requests_ = 0;
+};
+
+}  // namespace tw

@@ -1,0 +1,53 @@
+#include "content/player_services_content.hpp"
+
+#include <memory>
+
+#include "platform/core/node.hpp"
+#include "platform/core/world.hpp"
+#include "platform/services/local_notifications_sim.hpp"
+#include "platform/services/social_login_sim.hpp"
+#include "services/facebook_manager.hpp"
+#include "services/notification_control.hpp"
+
+namespace tw::content {
+namespace {
+
+// Entry i of the titles goes with entry i of the texts.
+const char* const kTitles[] = {
+    "The tide is in!",
+    "Your boat misses you",
+    "Hungry customers waiting",
+    "A rare fish was spotted",
+    "Your knife is getting cold",
+    "The harbour is quiet today",
+};
+const char* const kTexts[] = {
+    "Fresh fish are jumping by the wharf. Cast a line!",
+    "The sea is calm and the fish are biting. Come back aboard.",
+    "The queue at the wharf is growing. Cook something tasty!",
+    "Something shiny swims near your fishing spot. Can you catch it?",
+    "Scale, cook and serve: today's catch is waiting for you.",
+    "Perfect weather for fishing. Fill your bag and earn some coins!",
+};
+
+template <class Sim, class Service>
+void AttachSimulator(World& world, const std::shared_ptr<Service>& service) {
+  if (auto sim = std::dynamic_pointer_cast<Sim>(service)) sim->Attach(world);
+}
+
+}  // namespace
+
+void PlacePlayerServices(World& world) {
+  if (!LocalNotifications::Installed()) LocalNotifications::Install(std::make_shared<SimLocalNotifications>());
+  AttachSimulator<SimLocalNotifications>(world, LocalNotifications::Installed());
+  if (!SocialLogin::Installed()) SocialLogin::Install(std::make_shared<SimSocialLogin>());
+  AttachSimulator<SimSocialLogin>(world, SocialLogin::Installed());
+
+  auto* notifications = world.CreateNode("NotificationControl")->AddComponent<NotificationControl>();
+  notifications->txtTitle.assign(std::begin(kTitles), std::end(kTitles));
+  notifications->txtDes.assign(std::begin(kTexts), std::end(kTexts));
+
+  world.CreateNode("FacebookManager")->AddComponent<FacebookManager>();
+}
+
+}  // namespace tw::content

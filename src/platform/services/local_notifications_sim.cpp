@@ -1,0 +1,167 @@
+#include "platform/services/local_notifications_sim.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "platform/core/log.hpp"
+#include "platform/json/json_record.hpp"
+#include "platform/prefs/prefs.hpp"
+
+namespace tw {
+namespace {
+
+// The stored form of one notification: its fire time as wall-clock milliseconds and the offset then.
+struct StoredNotification {
+  std::string title;
+  std::string text;
+  std::string small_icon;
+  std::string large_icon;
+  std::int64_t fire_local_ms = 0;
+  int fire_offset_minutes = 0;
+  std::string intent_data;
+  std::string channel_id;
+};
+
+struct StoredNotifications {
+  std::vector<StoredNotification> scheduled;
+  std::vector<StoredNotification> shown;
+};
+
+StoredNotification ToStored(const LocalNotification& n) {
+  return {n.title,        n.text, n.small_icon, n.large_icon, n.fire_time.civil.ToMillis(), n.fire_time.offset_minutes,
+          n.intent_data, n.channel_id};
+}
+
+LocalNotification FromStored(const StoredNotification& s) {
+  return {s.title,
+          s.text,
+          s.small_icon,
+          s.large_icon,
+          LocalDateTime{CivilDateTime::FromMillis(s.fire_local_ms), s.fire_offset_minutes},
+          s.intent_data,
+          s.channel_id};
+}
+
+}  // namespace
+
+template <>
+struct JsonFields<StoredNotification> {
+  static void Describe(JsonRecord<StoredNotification>& r) {
+    r.Field("title", &StoredNotification::title)
+        .Field("text", &StoredNotification::text)
+        .Field("small_icon", &StoredNotification::small_icon)
+        .Field("large_icon", &StoredNotification::large_icon)
+        .Field("fire_local_ms", &StoredNotification::fire_local_ms)
+        .Field("fire_offset_minutes", &StoredNotification::fire_offset_minutes)
+        .Field("intent_data", &StoredNotification::intent_data)
+        .Field("channel_id", &StoredNotification::channel_id)
+        .ExactNames();
+  }
+};
+
+template <>
+struct JsonFields<StoredNotifications> {
+  static void Describe(JsonRecord<StoredNotifications>& r) {
+    r.Field("scheduled", &StoredNotifications::scheduled).Field("shown", &StoredNotifications::shown).ExactNames();
+  }
+};
+
+void SimLocalNotifications::Attach(World& world) { ServiceTickSystem::AttachTo(world, shared_from_this()); }
+
+void SimLocalNotifications::Tick(World&) {
+  if (answer_due_) {
+    answer_due_ = false;
+    if (answer_ != PermissionAnswer::Wait) AnswerPermission(answer_ == PermissionAnswer::Grant);
+  }
+  Lists& lists = Load();
+  const std::int64_t now = LocalClock::Installed()->NowUtcMillis();
+  const auto due = [now](const LocalNotification& n) { return n.fire_time.UtcMillis() <= now; };
+  if (std::none_of(lists.scheduled.begin(), lists.scheduled.end(), due)) return;
+  std::vector<LocalNotification> waiting;
+  for (LocalNotification& n : lists.scheduled) {
+    if (!due(n)) {
+      waiting.push_back(std::move(n));
+    } else if (permission_ == NotificationPermission::Granted) {
+      Log::Info("Notification shown [" + n.intent_data + "]: " + n.title + " - " + n.text);
+      lists.shown.push_back(std::move(n));
+    }
+  }
+  lists.scheduled = std::move(waiting);
+  Save();
+}
+
+void SimLocalNotifications::RegisterChannel(const NotificationChannel& channel) {
+  auto same = std::find_if(channels_.begin(), channels_.end(),
+                           [&](const NotificationChannel& c) { return c.id == channel.id; });
+  if (same != channels_.end()) {
+    *same = channel;
+  } else {
+    channels_.push_back(channel);
+  }
+}
+
+void SimLocalNotifications::RequestPermission() {
+  if (permission_ == NotificationPermission::Pending) return;
+  ++permission_requests_;
+  permission_ = NotificationPermission::Pending;
+  answer_due_ = true;
+}
+
+void SimLocalNotifications::AnswerPermission(bool granted) {
+  if (permission_ != NotificationPermission::Pending) return;
+  permission_ = granted ? NotificationPermission::Granted : NotificationPermission::Denied;
+}
+
+void SimLocalNotifications::Schedule(const LocalNotification& notification) {
+  Load().scheduled.push_back(notification);
+  Save();
+}
+
+void SimLocalNotifications::CancelAll() {
+  Load() = Lists{};
+  Save();
+}
+
+std::optional<std::string> SimLocalNotifications::TakeTappedData() { return std::exchange(tapped_, std::nullopt); }
+
+std::vector<LocalNotification> SimLocalNotifications::Scheduled() const { return Load().scheduled; }
+
+std::vector<LocalNotification> SimLocalNotifications::Shown() const { return Load().shown; }
+
+bool SimLocalNotifications::Tap(std::string_view intent_data) {
+  Lists& lists = Load();
+  auto it = std::find_if(lists.shown.begin(), lists.shown.end(),
+                         [&](const LocalNotification& n) { return n.intent_data == intent_data; });
+  if (it == lists.shown.end()) return false;
+  tapped_ = it->intent_data;
+  lists.shown.erase(it);
+  Save();
+  return true;
+}
+
+SimLocalNotifications::Lists& SimLocalNotifications::Load() const {
+  if (lists_) return *lists_;
+  lists_.emplace();
+  StoredNotifications stored;
+  const JsonResult read = FromJson(Prefs::GetString(kStoreKey, ""), stored);
+  if (read.Failed()) {
+    // A damaged schedule is dropped, as a phone drops its alarms: the game schedules a new series at its start.
+    Log::Warning(std::string("local notifications: stored \"") + kStoreKey + "\" is unreadable (" + read.error +
+                 "); starting with no notifications");
+    Prefs::DeleteKey(kStoreKey);
+    return *lists_;
+  }
+  for (const StoredNotification& s : stored.scheduled) lists_->scheduled.push_back(FromStored(s));
+  for (const StoredNotification& s : stored.shown) lists_->shown.push_back(FromStored(s));
+  return *lists_;
+}
+
+void SimLocalNotifications::Save() const {
+  StoredNotifications stored;
+  for (const LocalNotification& n : Load().scheduled) stored.scheduled.push_back(ToStored(n));
+  for (const LocalNotification& n : Load().shown) stored.shown.push_back(ToStored(n));
+  Prefs::SetString(kStoreKey, ToJson(stored));
+}
+
+}  // namespace tw

@@ -1,0 +1,151 @@
+#include "platform/services/local_notifications_sim.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fixtures/world_fixture.hpp"
+#include "platform/prefs/memory_prefs.hpp"
+#include "platform/prefs/prefs.hpp"
+#include "platform/services/local_clock_manual.hpp"
+#include "platform/services/local_clock_zones.hpp"
+
+namespace tw {
+namespace {
+
+class SimNotificationsTest : public test::WorldFixture {
+ protected:
+  SimNotificationsTest() {
+    Prefs::Install(std::make_shared<MemoryPrefs>());
+    LocalClock::Install(clock);
+    clock->SetLocal({2024, 5, 1, 9, 0, 0, 0});
+    sim->Attach(world);
+  }
+  ~SimNotificationsTest() override {
+    LocalClock::Install(nullptr);
+    Prefs::Install(nullptr);
+  }
+
+  LocalNotification At(const std::string& data, int hour) {
+    return {"Title " + data, "Text " + data, "smallicon", "largeicon",
+            clock->Resolve({2024, 5, 1, hour, 0, 0, 0}), data, "default_channel"};
+  }
+  static std::vector<std::string> Data(const std::vector<LocalNotification>& list) {
+    std::vector<std::string> out;
+    for (const auto& n : list) out.push_back(n.intent_data);
+    return out;
+  }
+  void Grant() {
+    sim->RequestPermission();
+    Frames(1);
+    ASSERT_EQ(sim->Permission(), NotificationPermission::Granted);
+  }
+
+  std::shared_ptr<ManualLocalClock> clock =
+      std::make_shared<ManualLocalClock>(std::make_shared<TableTimeZone>(120), 0);
+  std::shared_ptr<SimLocalNotifications> sim = std::make_shared<SimLocalNotifications>();
+};
+
+TEST_F(SimNotificationsTest, KeepsTheScheduleInThePreferencesStore) {
+  sim->Schedule(At("d0", 20));
+  sim->Schedule(At("d1", 22));
+  EXPECT_TRUE(Prefs::HasKey(SimLocalNotifications::kStoreKey));
+
+  // A later run reads the same schedule back, fire times included.
+  SimLocalNotifications next_run;
+  EXPECT_EQ(next_run.Scheduled(), (std::vector<LocalNotification>{At("d0", 20), At("d1", 22)}));
+}
+
+TEST_F(SimNotificationsTest, ShowsEachNotificationWhenItsTimeComesOnlyWithThePermission) {
+  Grant();
+  sim->Schedule(At("d0", 20));
+  sim->Schedule(At("d1", 22));
+  clock->SetLocal({2024, 5, 1, 19, 59, 59, 999});
+  Frames(1);
+  EXPECT_TRUE(sim->Shown().empty());
+
+  clock->SetLocal({2024, 5, 1, 20, 0, 0, 0});
+  Frames(1);
+  EXPECT_EQ(Data(sim->Shown()), std::vector<std::string>{"d0"});
+  EXPECT_EQ(Data(sim->Scheduled()), std::vector<std::string>{"d1"});
+  EXPECT_EQ(log.Count(LogLevel::Info, "Notification shown [d0]: Title d0 - Text d0"), 1);
+}
+
+TEST_F(SimNotificationsTest, DropsDueNotificationsUnseenWithoutThePermission) {
+  sim->Schedule(At("d0", 20));
+  clock->SetLocal({2024, 5, 1, 21, 0, 0, 0});
+  Frames(1);
+  EXPECT_TRUE(sim->Shown().empty());
+  EXPECT_TRUE(sim->Scheduled().empty());
+}
+
+TEST_F(SimNotificationsTest, CancelAllRemovesShownAndScheduled) {
+  Grant();
+  sim->Schedule(At("d0", 10));
+  sim->Schedule(At("d1", 22));
+  Frames(1);
+  clock->SetLocal({2024, 5, 1, 10, 0, 0, 0});
+  Frames(1);
+  ASSERT_EQ(sim->Shown().size(), 1u);
+  sim->CancelAll();
+  EXPECT_TRUE(sim->Shown().empty());
+  EXPECT_TRUE(sim->Scheduled().empty());
+  EXPECT_TRUE(SimLocalNotifications().Scheduled().empty());
+}
+
+TEST_F(SimNotificationsTest, PermissionIsPendingUntilAnswered) {
+  struct Case {
+    SimLocalNotifications::PermissionAnswer answer;
+    NotificationPermission after_a_frame;
+  };
+  for (const Case c : {Case{SimLocalNotifications::PermissionAnswer::Grant, NotificationPermission::Granted},
+                       Case{SimLocalNotifications::PermissionAnswer::Deny, NotificationPermission::Denied},
+                       Case{SimLocalNotifications::PermissionAnswer::Wait, NotificationPermission::Pending}}) {
+    auto scripted = std::make_shared<SimLocalNotifications>(c.answer);
+    scripted->Attach(world);
+    EXPECT_EQ(scripted->Permission(), NotificationPermission::NotRequested);
+    scripted->RequestPermission();
+    scripted->RequestPermission();  // ignored while pending
+    EXPECT_EQ(scripted->Permission(), NotificationPermission::Pending);
+    EXPECT_EQ(scripted->PermissionRequests(), 1);
+    Frames(3);
+    EXPECT_EQ(scripted->Permission(), c.after_a_frame);
+  }
+  auto waiting = std::make_shared<SimLocalNotifications>(SimLocalNotifications::PermissionAnswer::Wait);
+  waiting->RequestPermission();
+  waiting->AnswerPermission(false);
+  EXPECT_EQ(waiting->Permission(), NotificationPermission::Denied);
+}
+
+TEST_F(SimNotificationsTest, ATapHandsTheNotificationsDataBackOnce) {
+  Grant();
+  sim->Schedule(At("d0-1", 10));
+  clock->SetLocal({2024, 5, 1, 10, 30, 0, 0});
+  Frames(1);
+  EXPECT_FALSE(sim->Tap("d5"));
+  EXPECT_EQ(sim->TakeTappedData(), std::nullopt);
+  ASSERT_TRUE(sim->Tap("d0-1"));
+  EXPECT_EQ(sim->TakeTappedData(), "d0-1");
+  EXPECT_EQ(sim->TakeTappedData(), std::nullopt);
+  EXPECT_TRUE(sim->Shown().empty());
+}
+
+TEST_F(SimNotificationsTest, ADamagedStoreIsDroppedWithAWarningNamingTheKey) {
+  Prefs::SetString(SimLocalNotifications::kStoreKey, R"({"scheduled":[{"title":5}]})");
+  SimLocalNotifications damaged;
+  EXPECT_TRUE(damaged.Scheduled().empty());
+  EXPECT_TRUE(log.Contains("\"sim_local_notifications\" is unreadable"));
+  EXPECT_FALSE(Prefs::HasKey(SimLocalNotifications::kStoreKey));
+}
+
+TEST_F(SimNotificationsTest, RegisteringAChannelTwiceKeepsOne) {
+  sim->RegisterChannel({"default_channel", "Default Channel", "Generic notifications", 3});
+  sim->RegisterChannel({"default_channel", "Default Channel", "Generic notifications", 3});
+  EXPECT_EQ(sim->Channels(),
+            (std::vector<NotificationChannel>{{"default_channel", "Default Channel", "Generic notifications", 3}}));
+}
+
+}  // namespace
+}  // namespace tw
