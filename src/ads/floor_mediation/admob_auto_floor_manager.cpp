@@ -14,24 +14,10 @@ void SortWaterfall(const std::shared_ptr<DataAdmobAutoFloor>& data) {
 
 AdmobAutoFloorManager::AdmobAutoFloorManager()
     : interstitial_(SimAdFormat::Interstitial, *this,
-                    [this](bool loaded) {
-                      if (loaded) {
-                        indexInList = 0;
-                        return;
-                      }
-                      ++indexInList;
-                      Invoke("CallLoadFA", delayTime, [this] { CallLoadFA(); });
-                    },
+                    FloorWalkStep(*this, indexInList, delayTime, "CallLoadFA", [this] { CallLoadFA(); }),
                     [this] { CallLoadFA(); }),
       rewarded_(SimAdFormat::Rewarded, *this,
-                [this](bool loaded) {
-                  if (loaded) {
-                    indexInListRW = 0;
-                    return;
-                  }
-                  ++indexInListRW;
-                  Invoke("CallLoadRW", delayTime, [this] { CallLoadRW(); });
-                },
+                FloorWalkStep(*this, indexInListRW, delayTime, "CallLoadRW", [this] { CallLoadRW(); }),
                 [this] { CallLoadRW(); }) {}
 
 void AdmobAutoFloorManager::Init(std::shared_ptr<DataAdmobAutoFloor> dataFA, std::shared_ptr<DataAdmobAutoFloor> dataRW,

@@ -6,6 +6,18 @@
 
 namespace tw {
 
+std::function<void(bool)> FloorWalkStep(Component& owner, int& index, const float& delay, std::string retry_name,
+                                        std::function<void()> load) {
+  return [&owner, &index, &delay, retry_name = std::move(retry_name), load = std::move(load)](bool loaded) {
+    if (loaded) {
+      index = 0;
+      return;
+    }
+    ++index;
+    owner.Invoke(retry_name, delay, load);
+  };
+}
+
 // The platform label of every AdMob revenue report of the floor strategies.
 constexpr const char* kPlatform = "admob_sdk";
 

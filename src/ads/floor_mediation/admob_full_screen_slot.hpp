@@ -10,6 +10,12 @@
 
 namespace tw {
 
+/// What both floor walks do with a load result: a fill starts the next walk at the top floor; a failure moves one
+/// floor down and loads again, by the delayed call `retry_name`, after `delay` seconds of game time. `index` and
+/// `delay` are members of `owner`, which outlives the step.
+std::function<void(bool loaded)> FloorWalkStep(Component& owner, int& index, const float& delay, std::string retry_name,
+                                               std::function<void()> load);
+
 /// One AdMob full-screen format (interstitial or rewarded) of the floor strategies: at most one load in flight,
 /// at most one ad held, the ad's event handlers, its show, and the end of the ad reported to the ads hub. The
 /// owning manager decides which unit to load next and what a load result means for its walk.

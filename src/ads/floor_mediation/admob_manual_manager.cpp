@@ -7,24 +7,10 @@ namespace tw {
 
 AdmobManualManager::AdmobManualManager()
     : interstitial_(SimAdFormat::Interstitial, *this,
-                    [this](bool loaded) {
-                      if (loaded) {
-                        indexInList = 0;
-                        return;
-                      }
-                      ++indexInList;
-                      Invoke("CallLoadFA", delayTime, [this] { CallLoadFA(); });
-                    },
+                    FloorWalkStep(*this, indexInList, delayTime, "CallLoadFA", [this] { CallLoadFA(); }),
                     [this] { CallLoadFA(); }),
       rewarded_(SimAdFormat::Rewarded, *this,
-                [this](bool loaded) {
-                  if (loaded) {
-                    indexInListRW = 0;
-                    return;
-                  }
-                  ++indexInListRW;
-                  Invoke("CallLoadRW", delayTime, [this] { CallLoadRW(); });
-                },
+                FloorWalkStep(*this, indexInListRW, delayTime, "CallLoadRW", [this] { CallLoadRW(); }),
                 [this] { CallLoadRW(); }) {}
 
 void AdmobManualManager::Init(StructIDList dataFA, StructIDList dataRW, StructIDList, float delay) {
