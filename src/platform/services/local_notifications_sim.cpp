@@ -26,7 +26,11 @@ struct StoredNotification {
 struct StoredNotifications {
   std::vector<StoredNotification> scheduled;
   std::vector<StoredNotification> shown;
+  std::string permission;  // the player's last answer: "granted", "denied", or empty when never asked
 };
+
+constexpr const char* kGranted = "granted";
+constexpr const char* kDenied = "denied";
 
 StoredNotification ToStored(const LocalNotification& n) {
   return {n.title,        n.text, n.small_icon, n.large_icon, n.fire_time.civil.ToMillis(), n.fire_time.offset_minutes,
@@ -63,7 +67,10 @@ struct JsonFields<StoredNotification> {
 template <>
 struct JsonFields<StoredNotifications> {
   static void Describe(JsonRecord<StoredNotifications>& r) {
-    r.Field("scheduled", &StoredNotifications::scheduled).Field("shown", &StoredNotifications::shown).ExactNames();
+    r.Field("scheduled", &StoredNotifications::scheduled)
+        .Field("shown", &StoredNotifications::shown)
+        .Field("permission", &StoredNotifications::permission)
+        .ExactNames();
   }
 };
 
@@ -82,7 +89,7 @@ void SimLocalNotifications::Tick(World&) {
   for (LocalNotification& n : lists.scheduled) {
     if (!due(n)) {
       waiting.push_back(std::move(n));
-    } else if (permission_ == NotificationPermission::Granted) {
+    } else if (Permission() == NotificationPermission::Granted) {
       Log::Info("Notification shown [" + n.intent_data + "]: " + n.title + " - " + n.text);
       lists.shown.push_back(std::move(n));
     }
@@ -101,16 +108,22 @@ void SimLocalNotifications::RegisterChannel(const NotificationChannel& channel) 
   }
 }
 
+NotificationPermission SimLocalNotifications::Permission() const {
+  return pending_ ? NotificationPermission::Pending : Load().answer;
+}
+
 void SimLocalNotifications::RequestPermission() {
-  if (permission_ == NotificationPermission::Pending) return;
+  if (pending_) return;
   ++permission_requests_;
-  permission_ = NotificationPermission::Pending;
+  pending_ = true;
   answer_due_ = true;
 }
 
 void SimLocalNotifications::AnswerPermission(bool granted) {
-  if (permission_ != NotificationPermission::Pending) return;
-  permission_ = granted ? NotificationPermission::Granted : NotificationPermission::Denied;
+  if (!pending_) return;
+  pending_ = false;
+  Load().answer = granted ? NotificationPermission::Granted : NotificationPermission::Denied;
+  Save();
 }
 
 void SimLocalNotifications::Schedule(const LocalNotification& notification) {
@@ -119,7 +132,9 @@ void SimLocalNotifications::Schedule(const LocalNotification& notification) {
 }
 
 void SimLocalNotifications::CancelAll() {
-  Load() = Lists{};
+  Lists& lists = Load();
+  lists.scheduled.clear();
+  lists.shown.clear();
   Save();
 }
 
@@ -154,6 +169,8 @@ SimLocalNotifications::Lists& SimLocalNotifications::Load() const {
   }
   for (const StoredNotification& s : stored.scheduled) lists_->scheduled.push_back(FromStored(s));
   for (const StoredNotification& s : stored.shown) lists_->shown.push_back(FromStored(s));
+  if (stored.permission == kGranted) lists_->answer = NotificationPermission::Granted;
+  if (stored.permission == kDenied) lists_->answer = NotificationPermission::Denied;
   return *lists_;
 }
 
@@ -161,6 +178,8 @@ void SimLocalNotifications::Save() const {
   StoredNotifications stored;
   for (const LocalNotification& n : Load().scheduled) stored.scheduled.push_back(ToStored(n));
   for (const LocalNotification& n : Load().shown) stored.shown.push_back(ToStored(n));
+  if (Load().answer == NotificationPermission::Granted) stored.permission = kGranted;
+  if (Load().answer == NotificationPermission::Denied) stored.permission = kDenied;
   Prefs::SetString(kStoreKey, ToJson(stored));
 }
 

@@ -13,9 +13,9 @@ namespace tw {
 
 /// Local notifications for the desktop and for tests. Scheduled and shown entries are kept in the preferences
 /// store under kStoreKey (read once, written through on every change), so they outlive the run as a phone's
-/// schedule does; a notification is shown (logged)
-/// in the first frame at which the local clock has reached its fire time and the player has granted the
-/// permission. Without the permission a due notification is dropped unseen.
+/// schedule does, together with the player's last answer to the permission, which a phone also keeps across
+/// runs; a notification is shown (logged) in the first frame at which the local clock has reached its fire time
+/// and the player has granted the permission. Without the permission a due notification is dropped unseen.
 ///
 /// The permission answer is scripted: granted or denied in the frame after the request, or left pending until
 /// AnswerPermission (a player who takes their time). Answers and shows need the service attached to a world.
@@ -33,7 +33,7 @@ class SimLocalNotifications final : public LocalNotifications,
 
   void RegisterChannel(const NotificationChannel& channel) override;
   void RequestPermission() override;
-  NotificationPermission Permission() const override { return permission_; }
+  NotificationPermission Permission() const override;
   void Schedule(const LocalNotification& notification) override;
   void CancelAll() override;
   std::optional<std::string> TakeTappedData() override;
@@ -55,13 +55,14 @@ class SimLocalNotifications final : public LocalNotifications,
   struct Lists {
     std::vector<LocalNotification> scheduled;
     std::vector<LocalNotification> shown;
+    NotificationPermission answer = NotificationPermission::NotRequested;  // granted or denied once answered
   };
-  /// The lists, read from the store on first use; every change is written through at once.
+  /// The lists and the answer, read from the store on first use; every change is written through at once.
   Lists& Load() const;
   void Save() const;
 
   PermissionAnswer answer_;
-  NotificationPermission permission_ = NotificationPermission::NotRequested;
+  bool pending_ = false;
   int permission_requests_ = 0;
   bool answer_due_ = false;
   std::vector<NotificationChannel> channels_;

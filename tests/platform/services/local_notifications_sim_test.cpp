@@ -103,6 +103,7 @@ TEST_F(SimNotificationsTest, PermissionIsPendingUntilAnswered) {
   for (const Case c : {Case{SimLocalNotifications::PermissionAnswer::Grant, NotificationPermission::Granted},
                        Case{SimLocalNotifications::PermissionAnswer::Deny, NotificationPermission::Denied},
                        Case{SimLocalNotifications::PermissionAnswer::Wait, NotificationPermission::Pending}}) {
+    Prefs::Install(std::make_shared<MemoryPrefs>());  // a device never asked before
     auto scripted = std::make_shared<SimLocalNotifications>(c.answer);
     scripted->Attach(world);
     EXPECT_EQ(scripted->Permission(), NotificationPermission::NotRequested);
@@ -117,6 +118,27 @@ TEST_F(SimNotificationsTest, PermissionIsPendingUntilAnswered) {
   waiting->RequestPermission();
   waiting->AnswerPermission(false);
   EXPECT_EQ(waiting->Permission(), NotificationPermission::Denied);
+}
+
+TEST_F(SimNotificationsTest, ThePlayersAnswerOutlivesTheRunAndACancel) {
+  for (const bool granted : {true, false}) {
+    Prefs::Install(std::make_shared<MemoryPrefs>());
+    {
+      auto first_run = std::make_shared<SimLocalNotifications>(SimLocalNotifications::PermissionAnswer::Wait);
+      first_run->RequestPermission();
+      first_run->AnswerPermission(granted);
+      first_run->CancelAll();
+    }
+    // A later run that does not ask again still shows its notifications when the player had granted them.
+    auto next_run = std::make_shared<SimLocalNotifications>();
+    next_run->Attach(world);
+    EXPECT_EQ(next_run->Permission(), granted ? NotificationPermission::Granted : NotificationPermission::Denied);
+    clock->SetLocal({2024, 5, 1, 9, 0, 0, 0});
+    next_run->Schedule(At("d0", 10));
+    clock->SetLocal({2024, 5, 1, 10, 0, 0, 0});
+    Frames(1);
+    EXPECT_EQ(Data(next_run->Shown()), granted ? std::vector<std::string>{"d0"} : std::vector<std::string>{});
+  }
 }
 
 TEST_F(SimNotificationsTest, ATapHandsTheNotificationsDataBackOnce) {
