@@ -10,14 +10,14 @@ namespace tw {
 
 void NativeAdHolder::FetchAd() {
   ++fetch_requests_;
-  if (fetching_) return;
-  fetching_ = true;
+  const std::uint64_t serial = ++fetch_serial_;
   MainThreadQueue* queue = &GetWorld().Queue();
   Handle<NativeAdHolder> self(this);
   // The service answers on a thread of its own; the answer is handed to the main loop before anything reads it.
-  auto deliver = [queue, self](const SimPanelAnswer& answer) {
-    queue->Post([self, answer] {
-      if (NativeAdHolder* holder = self.Get()) holder->Deliver(answer);
+  auto deliver = [queue, self, serial](const SimPanelAnswer& answer) {
+    queue->Post([self, serial, answer] {
+      NativeAdHolder* holder = self.Get();
+      if (holder && holder->fetch_serial_ == serial) holder->Deliver(answer);
     });
   };
   std::shared_ptr<SimNativeAds> service = SimNativeAds::Installed();
@@ -29,7 +29,6 @@ void NativeAdHolder::FetchAd() {
 }
 
 void NativeAdHolder::Deliver(const SimPanelAnswer& answer) {
-  fetching_ = false;
   if (!answer.creative) {
     AdFailed.Raise(*this, NativeAdFailReport{answer.error});
     return;

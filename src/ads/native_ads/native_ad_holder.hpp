@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,8 @@ struct NativeAdFailReport {
 /// The native-ad panel service's holder: fetches one ad for its tag, draws it in its ad view (a headline and a
 /// picture), hides and unhides it, and reports each fetch as loaded or failed, always on the main loop. Hidden
 /// and the ad view's own active state are separate: a hidden ad stays laid out but is not drawn and takes no
-/// touches. One fetch is in flight at a time; asking again while one runs waits for that one.
+/// touches. Asking again while a fetch runs starts a new one and drops the older answer when it comes: a fetch
+/// whose answer is lost must not keep the panel from ever fetching again.
 class NativeAdHolder : public Component {
  public:
   std::string_view TypeName() const override { return "NativeAdHolder"; }
@@ -60,7 +62,8 @@ class NativeAdHolder : public Component {
 
   bool loaded_ = false;
   bool hidden_ = false;
-  bool fetching_ = false;
+  /// The serial of the latest fetch; answers to earlier ones are dropped.
+  std::uint64_t fetch_serial_ = 0;
   int fetch_requests_ = 0;
 };
 

@@ -135,6 +135,35 @@ TEST_F(WatcherTest, ASecondCheckDuringASlowFetchRestartsTheTimeOut) {
   EXPECT_EQ(Logged(LogLevel::Warning, kTimeout), 1);
 }
 
+TEST_F(WatcherTest, AFetchThatNeverAnswersDoesNotStallTheNextCheck) {
+  Silent("main");
+  Build();
+  Frames(1);
+  Run(8.2);
+  ASSERT_EQ(Logged(LogLevel::Warning, kTimeout), 1);
+  behaviour->Script("main", SimUnitScript{});  // the network answers again
+  watcher->CheckAndEnsureAd();                 // the next popup closed
+  Run(0.5);
+  EXPECT_EQ(service->LoadRequests("main"), 2) << "the lost fetch is not waited for";
+  ASSERT_TRUE(holder->IsLoaded());
+  EXPECT_TRUE(Shown());
+}
+
+TEST_F(WatcherTest, OnlyTheAnswerToTheLatestFetchCounts) {
+  BuildLoaded();
+  holder->SetLoaded(false);
+  Fail("main", "No fill.");
+  watcher->CheckAndEnsureAd();
+  behaviour->Script("main", SimUnitScript{.load_delay = 1});
+  watcher->CheckAndEnsureAd();  // asks again before the failure has arrived
+  Run(0.5);
+  EXPECT_EQ(Logged(LogLevel::Warning, "[Ad] Failed: No fill."), 0) << "the older fetch was replaced";
+  EXPECT_TRUE(watcher->IsPendingShow());
+  Run(1);
+  EXPECT_TRUE(holder->IsLoaded());
+  EXPECT_TRUE(Shown());
+}
+
 TEST_F(WatcherTest, ALoadAfterTheTimeOutIsStampedButLeftHiddenUntilTheNextCheck) {
   Silent("main");
   Build();

@@ -63,6 +63,8 @@ TEST_F(NativeLoaderTest, TheRemoteTextIsReadWithTheJsonRules) {
       {"{\"IsEnable\":tru", false, true},
       {R"({"TimeDestroy":"30"})", false, true},
       {R"({"ListId":"A"})", false, true},
+      {R"({"ListId":["A",5]})", false, true},
+      {R"({"IsEnable":1})", false, true},
       {"[]", false, true},
       {kAB, true, false, true, 30, {"A", "B"}},
       {R"({"isenable":true,"timedestroy":2.5,"Extra":1})", true, false, true, 2.5f},
