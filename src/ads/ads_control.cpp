@@ -275,6 +275,15 @@ bool AdsControl::ShowOpenAds() {
   return false;
 }
 
+void AdsControl::ReportFullScreenAdEnded(bool interstitial, const std::function<void()>& load_next) {
+  AdsControl* hub = Instance();
+  if (hub) hub->isShowingAds = false;
+  load_next();
+  if (!hub) return;
+  hub->SetActiveBlockShowFAAds(false);
+  if (interstitial) hub->CallActionFA();
+}
+
 void AdsControl::SetActiveBlockShowFAAds(bool active) {
   if (active) return;
   if (AdsManager* placements = AdsManager::Instance()) placements->DeactiveAdsBreak();

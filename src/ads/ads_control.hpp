@@ -49,6 +49,10 @@ class AdsControl : public Component {
   bool ShowOpenAds();
   /// With false: the end of a full-screen ad, which ends the placements' ad break.
   void SetActiveBlockShowFAAds(bool active);
+  /// How every network side reports the end of a full-screen ad, closed or failed to show: the on-screen flag drops,
+  /// `load_next` asks the network for the next ad, the placements' break ends and, after an interstitial, its
+  /// continuation runs. Works without a hub too (only `load_next` then).
+  static void ReportFullScreenAdEnded(bool interstitial, const std::function<void()>& load_next);
   void CallActionFA();
   void ManagerExistingPrivacySettings();
   void ShowBannerFirstGame();

@@ -54,12 +54,7 @@ void AdmobVsMaxMediationManager::OnInterstitialHidden(const std::string&, const 
 }
 
 void AdmobVsMaxMediationManager::EndInterstitialMax() {
-  AdsControl* hub = AdsControl::Instance();
-  if (hub) hub->isShowingAds = false;
-  LoadInterstitial();
-  if (!hub) return;
-  hub->SetActiveBlockShowFAAds(false);
-  hub->CallActionFA();
+  AdsControl::ReportFullScreenAdEnded(true, [this] { LoadInterstitial(); });
 }
 
 bool AdmobVsMaxMediationManager::AdmobInterstitialBusy() const {
@@ -117,12 +112,7 @@ void AdmobVsMaxMediationManager::HoldInterstitial(std::shared_ptr<SimFullScreenA
 
 void AdmobVsMaxMediationManager::EndInterstitialAdmob() {
   interstitialAdOnScreen = false;
-  AdsControl* hub = AdsControl::Instance();
-  if (hub) hub->isShowingAds = false;
-  CalLoadInter();
-  if (!hub) return;
-  hub->SetActiveBlockShowFAAds(false);
-  hub->CallActionFA();
+  AdsControl::ReportFullScreenAdEnded(true, [this] { CalLoadInter(); });
 }
 
 void AdmobVsMaxMediationManager::CalLoadInter() {

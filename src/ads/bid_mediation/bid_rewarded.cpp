@@ -71,10 +71,7 @@ void AdmobVsMaxMediationManager::OnRewardReceived(const std::string&, const SimA
 }
 
 void AdmobVsMaxMediationManager::EndRewardedMax() {
-  AdsControl* hub = AdsControl::Instance();
-  if (hub) hub->isShowingAds = false;
-  LoadRewardedAd();
-  if (hub) hub->SetActiveBlockShowFAAds(false);
+  AdsControl::ReportFullScreenAdEnded(false, [this] { LoadRewardedAd(); });
 }
 
 bool AdmobVsMaxMediationManager::AdmobRewardedBusy() const {
@@ -135,10 +132,7 @@ void AdmobVsMaxMediationManager::HoldRewarded(std::shared_ptr<SimFullScreenAdB> 
 
 void AdmobVsMaxMediationManager::EndRewardedAdmob() {
   rewardedAdOnScreen = false;
-  AdsControl* hub = AdsControl::Instance();
-  if (hub) hub->isShowingAds = false;
-  CalLoadRW();
-  if (hub) hub->SetActiveBlockShowFAAds(false);
+  AdsControl::ReportFullScreenAdEnded(false, [this] { CalLoadRW(); });
 }
 
 void AdmobVsMaxMediationManager::CalLoadRW() {

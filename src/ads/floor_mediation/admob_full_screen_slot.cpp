@@ -106,13 +106,6 @@ bool AdmobFullScreenSlot::Show(bool log_success) {
   return true;
 }
 
-void AdmobFullScreenSlot::End() {
-  AdsControl* hub = AdsControl::Instance();
-  if (hub) hub->isShowingAds = false;
-  ended_();
-  if (!hub) return;
-  hub->SetActiveBlockShowFAAds(false);
-  if (Interstitial()) hub->CallActionFA();
-}
+void AdmobFullScreenSlot::End() { AdsControl::ReportFullScreenAdEnded(Interstitial(), ended_); }
 
 }  // namespace tw

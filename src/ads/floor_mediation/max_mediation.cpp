@@ -214,12 +214,7 @@ void MaxMediation::OnInterstitialHidden(const std::string&, const SimAdInfo&) {
 }
 
 void MaxMediation::EndInterstitial() {
-  AdsControl* hub = AdsControl::Instance();
-  if (hub) hub->isShowingAds = false;
-  LoadInterstitial();
-  if (!hub) return;
-  hub->SetActiveBlockShowFAAds(false);
-  hub->CallActionFA();
+  AdsControl::ReportFullScreenAdEnded(true, [this] { LoadInterstitial(); });
 }
 
 // --- rewarded events ---
@@ -256,10 +251,7 @@ void MaxMediation::OnRewardReceived(const std::string&, const SimAdInfo&) {
 }
 
 void MaxMediation::EndRewarded() {
-  AdsControl* hub = AdsControl::Instance();
-  if (hub) hub->isShowingAds = false;
-  LoadRewardedAd();
-  if (hub) hub->SetActiveBlockShowFAAds(false);
+  AdsControl::ReportFullScreenAdEnded(false, [this] { LoadRewardedAd(); });
 }
 
 }  // namespace tw
