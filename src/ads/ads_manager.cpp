@@ -1,13 +1,11 @@
 #include "ads/ads_manager.hpp"
 
-#include <chrono>
-#include <ctime>
-
 #include "ads/ads_control.hpp"
 #include "ads/remote_config_controller.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 #include "platform/json/number_text.hpp"
+#include "platform/services/local_clock.hpp"
 #include "platform/tween/ease.hpp"
 #include "services/firebase_manager.hpp"
 
@@ -23,13 +21,8 @@ void Run(const std::function<void()>& action) {
 std::string AdBreakText(double seconds) { return FormatFixed(seconds, 0) + "s"; }
 
 double AdsManager::SystemLocalClock() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  const double fraction =
-      std::chrono::duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
-  return static_cast<double>(timegm(&local)) + fraction;
+  // The civil date and time as seconds, so windows are compared on the wall clock.
+  return static_cast<double>(tw::LocalClock::Installed()->Now().civil.ToMillis()) / 1000.0;
 }
 
 void AdsManager::OnCreate() {
