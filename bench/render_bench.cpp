@@ -34,8 +34,8 @@ void BuildScene(tw::World& world) {
   for (int i = 0; i < 50; ++i) {
     tw::Node* n = world.CreateNode("Label " + std::to_string(i), &canvas.GetNode());
     auto* r = n->AddComponent<tw::RectTransform>();
-    r->anchored_position = {random.Range(-400.0f, 400.0f), random.Range(-900.0f, 900.0f)};
-    r->size_delta = {300, 60};
+    r->anchor_offset = {random.Range(-400.0f, 400.0f), random.Range(-900.0f, 900.0f)};
+    r->extra_size = {300, 60};
     auto* t = n->AddComponent<tw::Text>("Coins " + std::to_string(i * 125));
     t->font_size = 40;
   }

@@ -12,15 +12,15 @@ Node& Stretched(World& world, Node& parent, const std::string& name) {
   auto* rect = node->AddComponent<RectTransform>();
   rect->anchor_min = {0, 0};
   rect->anchor_max = {1, 1};
-  rect->size_delta = {0, 0};
+  rect->extra_size = {0, 0};
   return *node;
 }
 
 Node& Element(World& world, Node& parent, const std::string& name, Vec2 offset, Vec2 size) {
   Node* node = world.CreateNode(name, &parent);
   auto* rect = node->AddComponent<RectTransform>();
-  rect->anchored_position = offset;
-  rect->size_delta = size;
+  rect->anchor_offset = offset;
+  rect->extra_size = size;
   return *node;
 }
 

@@ -44,7 +44,7 @@ void SimAdScreenView::Sync() {
   const SimAdScreen& ad = SimAdScreen::Current();
   if (!ad.showing) {
     serial_ = 0;
-    if (placeholder->ActiveInHierarchy()) placeholder->SetActive(false);
+    if (placeholder->ActiveInTree()) placeholder->SetActive(false);
     return;
   }
   const double now = GetWorld().GetTime().real_time;
@@ -52,7 +52,7 @@ void SimAdScreenView::Sync() {
     serial_ = ad.serial;
     shown_at_ = now;
   }
-  if (!placeholder->ActiveInHierarchy()) placeholder->SetActive(true);
+  if (!placeholder->ActiveInTree()) placeholder->SetActive(true);
   const double left = std::max(0.0, ad.run_seconds - (now - shown_at_));
   if (Text* t = title.Get()) t->text = SimAdTitle(ad.format);
   if (Text* t = network.Get()) t->text = ad.network;
@@ -61,7 +61,7 @@ void SimAdScreenView::Sync() {
   if (Text* t = status.Get()) t->text = SimAdStatus(ad);
   if (Button* b = close.Get()) {
     const bool may_close = SimAdMayClose(ad);
-    if (b->GetNode().ActiveInHierarchy() != may_close) b->GetNode().SetActive(may_close);
+    if (b->GetNode().ActiveInTree() != may_close) b->GetNode().SetActive(may_close);
   }
 }
 

@@ -32,7 +32,7 @@ std::string MagicBookOfTricks::ColorString(Color color, std::string_view message
 void MagicBookOfTricks::ReverseChildren(Node* parent) {
   if (!parent || parent->ChildCount() < 2) return;
   // Moving every child but the last to the end, from the second-to-last down to the first, reverses the list.
-  for (size_t i = parent->ChildCount() - 1; i-- > 0;) parent->Child(i)->SetAsLastSibling();
+  for (size_t i = parent->ChildCount() - 1; i-- > 0;) parent->Child(i)->MoveToLastChild();
 }
 
 void MagicBookOfTricks::DestroyAllChildren(Node* parent) {

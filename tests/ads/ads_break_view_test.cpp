@@ -49,7 +49,7 @@ constexpr int kRingGoldX = 270 + 50, kRingGoldY = 440;
 
 TEST_F(AdsBreakViewTest, TheOverlayCountsDownOverTheGameBlocksItsPressesAndGoesAtTheEnd) {
   ASSERT_NE(Overlay(), nullptr);
-  EXPECT_FALSE(Overlay()->ActiveInHierarchy());
+  EXPECT_FALSE(Overlay()->ActiveInTree());
   const Color game = At(kGameX, kGameY);
   Tap(kCentreX, kCentreY);
   EXPECT_EQ(game_clicks, 1) << "without a break the game takes the press";
@@ -57,7 +57,7 @@ TEST_F(AdsBreakViewTest, TheOverlayCountsDownOverTheGameBlocksItsPressesAndGoesA
   max->fa = 0.01;
   int done = 0;
   ads->ShowForceAds(AddButton::main_shop_open, [&done] { ++done; });
-  ASSERT_TRUE(Overlay()->ActiveInHierarchy());
+  ASSERT_TRUE(Overlay()->ActiveInTree());
   std::vector<std::string> texts;
   bool tapped_during_countdown = false;
   for (int i = 0; i < 200 && max->shown.empty(); ++i) {
@@ -78,12 +78,12 @@ TEST_F(AdsBreakViewTest, TheOverlayCountsDownOverTheGameBlocksItsPressesAndGoesA
   EXPECT_TRUE(tapped_during_countdown);
   EXPECT_EQ(game_clicks, 1) << "presses during the break reach no game button";
   ASSERT_EQ(max->shown, std::vector<std::string>{"inter"});
-  EXPECT_TRUE(Overlay()->ActiveInHierarchy()) << "up until the ad ends";
+  EXPECT_TRUE(Overlay()->ActiveInTree()) << "up until the ad ends";
 
   max->Close();
   Frames(1);
   EXPECT_EQ(done, 1);
-  EXPECT_FALSE(Overlay()->ActiveInHierarchy());
+  EXPECT_FALSE(Overlay()->ActiveInTree());
   EXPECT_TRUE(Near(At(kGameX, kGameY), game, 0.02f)) << "nothing of the overlay is left";
   Tap(kCentreX, kCentreY);
   EXPECT_EQ(game_clicks, 2);
@@ -92,10 +92,10 @@ TEST_F(AdsBreakViewTest, TheOverlayCountsDownOverTheGameBlocksItsPressesAndGoesA
 TEST_F(AdsBreakViewTest, TheNoAdNoticeShowsItsTextForHalfASecondWithoutTakingPresses) {
   Node* notice = ads->noAds.Get();
   ASSERT_NE(notice, nullptr);
-  EXPECT_FALSE(notice->ActiveInHierarchy());
+  EXPECT_FALSE(notice->ActiveInTree());
   ads->ShowReward([] { FAIL() << "no reward without an ad"; });
   Frames(1);
-  ASSERT_TRUE(notice->ActiveInHierarchy());
+  ASSERT_TRUE(notice->ActiveInTree());
   EXPECT_EQ(notice->Find("Text")->GetComponent<Text>()->text, kNoAdsNoticeText);
   // The strip sits 560 canvas units below the centre: 280 pixels at this size.
   EXPECT_LT(Brightness(At(kCentreX - 150, kCentreY + 280 - 30)), 0.3f) << "the dark strip over the game";
@@ -103,7 +103,7 @@ TEST_F(AdsBreakViewTest, TheNoAdNoticeShowsItsTextForHalfASecondWithoutTakingPre
   Tap(kCentreX, kCentreY + 280);
   EXPECT_EQ(game_clicks, 1);
   Run(AdsManager::kNoAdsNoticeSeconds + 0.05);
-  EXPECT_FALSE(notice->ActiveInHierarchy());
+  EXPECT_FALSE(notice->ActiveInTree());
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class AdsUiFixture : public WorldFixture {
     Canvas& game = CreateCanvas(world, "GameCanvas");
     Node* node = world.CreateNode("GameButton", &game.GetNode());
     auto* rect = node->AddComponent<RectTransform>();
-    rect->size_delta = {1000, 1800};
+    rect->extra_size = {1000, 1800};
     node->AddComponent<Image>()->color = {0.27f, 0.71f, 0.85f, 1};
     node->AddComponent<Button>()->on_click.Add([this] { ++game_clicks; });
   }

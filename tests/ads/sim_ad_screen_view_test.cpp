@@ -48,7 +48,7 @@ class SimAdScreenViewTest : public AdsUiFixture {
     ad_b->Show([this] { ++rewards; });
   }
   Node* Placeholder() const { return view->screen.Get(); }
-  bool CloseShown() const { return view->close.Get()->GetNode().ActiveInHierarchy(); }
+  bool CloseShown() const { return view->close.Get()->GetNode().ActiveInTree(); }
   std::string TextOf(const char* path) const { return Placeholder()->Find(path)->GetComponent<Text>()->text; }
 
   std::shared_ptr<AdSimBehaviour> behaviour = AdSimBehaviour::Scripted();
@@ -82,7 +82,7 @@ TEST_P(SimAdScreenCases, ThePlaceholderCoversTheGameUntilItsModelCloses) {
   Place(c.player);
   Show(c.net, c.format);
   Frames(1);
-  ASSERT_TRUE(Placeholder()->ActiveInHierarchy());
+  ASSERT_TRUE(Placeholder()->ActiveInTree());
   EXPECT_EQ(TextOf("Panel/Title"), SimAdTitle(SimAdFormatLabel(c.format)));
   EXPECT_EQ(TextOf("Panel/Network"), c.net == Net::A ? "SimAdNetworkA" : "SimAdNetworkB");
   EXPECT_EQ(TextOf("Panel/Unit"), c.net == Net::A ? "unit-a" : "unit-b");
@@ -107,7 +107,7 @@ TEST_P(SimAdScreenCases, ThePlaceholderCoversTheGameUntilItsModelCloses) {
   }
   Frames(3);
   EXPECT_FALSE(SimAdScreen::Current().showing);
-  EXPECT_FALSE(Placeholder()->ActiveInHierarchy());
+  EXPECT_FALSE(Placeholder()->ActiveInTree());
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(rewards.load(), c.rewards);
   Tap(270, 480);

@@ -173,12 +173,12 @@ TEST_F(ShopTest, MoneyEqualToTheCostBuysAndLeavesZero) {
 
 TEST_F(ShopTest, DiveHookHidesTheRodAndTheNextHookShowsItAgain) {
   StartHub(1000);
-  EXPECT_TRUE(rod_node->ActiveSelf());
+  EXPECT_TRUE(rod_node->ActiveFlag());
   shop->HookUpgrade(false);
   EXPECT_EQ(stats->currentHook->DisplayName, "1");
-  EXPECT_FALSE(rod_node->ActiveSelf());
+  EXPECT_FALSE(rod_node->ActiveFlag());
   shop->HookUpgrade(true);
-  EXPECT_TRUE(rod_node->ActiveSelf());
+  EXPECT_TRUE(rod_node->ActiveFlag());
 }
 
 TEST_F(ShopTest, RodPurchaseShowsTheRodsPicture) {
@@ -209,7 +209,7 @@ TEST_F(ShopTest, ShopStartsFromTheSavedLevelsAndEquipsThem) {
   auto* shop_manager = world.CreateNode("ShopManager")->AddComponent<ShopManager>();
   Frames(1);
   EXPECT_EQ(gear->currentHook->DisplayName, "1");
-  EXPECT_FALSE(rod->ActiveSelf());
+  EXPECT_FALSE(rod->ActiveFlag());
   EXPECT_EQ(gear->currentRod->DisplayName, "Legend Rod");
   EXPECT_EQ(rod_launcher->sprite_rod, "art/gear/rod_legend.svg");
   EXPECT_EQ(gear->currentKnife->DisplayName, "Kitchen Knife");

@@ -14,8 +14,8 @@ namespace {
 
 RectTransform* Rect(Node& node, Vec2 size, Vec2 position = {}) {
   auto* rect = node.AddComponent<RectTransform>();
-  rect->size_delta = size;
-  rect->anchored_position = position;
+  rect->extra_size = size;
+  rect->anchor_offset = position;
   return rect;
 }
 

@@ -38,7 +38,7 @@ void NativeUI::Init(std::shared_ptr<SimNativeAdB> ad) {
     Deactive();
     return;
   }
-  if (!GetNode().ActiveSelf()) GetNode().SetActive(true);
+  if (!GetNode().ActiveFlag()) GetNode().SetActive(true);
   if (Text* title = txtTitle.Get()) title->text = nativeAd->Headline();
   if (Text* body = txtDes.Get()) body->text = nativeAd->Body();
   if (Text* action = txtCallToAction.Get())
@@ -47,9 +47,9 @@ void NativeUI::Init(std::shared_ptr<SimNativeAdB> ad) {
   const auto& logo = nativeAd->AdChoicesLogo();
   if (Image* choice = adChoice.Get()) {
     if (logo) {
-      if (!choice->GetNode().ActiveSelf()) choice->GetNode().SetActive(true);
+      if (!choice->GetNode().ActiveFlag()) choice->GetNode().SetActive(true);
       Show(*choice, *logo, kLogoBox);
-    } else if (choice->GetNode().ActiveSelf()) {
+    } else if (choice->GetNode().ActiveFlag()) {
       choice->GetNode().SetActive(false);
     }
   }
@@ -69,7 +69,7 @@ void NativeUI::Init(std::shared_ptr<SimNativeAdB> ad) {
 
 void NativeUI::Deactive() {
   // Inside the destroy callback this does nothing: the object is already on its way out.
-  if (GetNode().ActiveSelf()) GetNode().SetActive(false);
+  if (GetNode().ActiveFlag()) GetNode().SetActive(false);
   AdsControl* hub = AdsControl::Instance();
   if (!hub) return;
   if (auto* loader = dynamic_cast<NativeAdmobManager*>(hub->nativeAdmobManager.Get()))

@@ -14,7 +14,7 @@ void AudioSource::OnStart() {
 
 void AudioSource::Play() {
   // Disabling is what stops a source, so a sound started while it is off would never be stopped.
-  if (!IsActiveAndEnabled()) {
+  if (!IsRunning()) {
     Log::Warning("cannot play " + (clip ? clip->name : std::string("nothing")) + " on the disabled audio source of " +
                  GetNode().Name());
     return;

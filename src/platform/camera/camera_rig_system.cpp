@@ -8,7 +8,7 @@ namespace tw {
 void CameraRigSystem::AfterFrame(World& world) {
   float dt = world.GetTime().delta;
   for (VirtualCamera* v : world.FindComponents<VirtualCamera>())
-    if (v->IsActiveAndEnabled()) v->Drive(dt);
+    if (v->IsRunning()) v->Drive(dt);
 }
 
 void CameraRigSystem::SceneLoaded(World& world) {

@@ -65,7 +65,7 @@ void VirtualCamera::Drive(float dt) {
     if (t >= 1) blending_ = false;
   }
   Camera2D* camera = output_.Get();
-  if (auto* confiner = GetNode().GetComponent<CameraConfiner>(); confiner && confiner->IsActiveAndEnabled()) {
+  if (auto* confiner = GetNode().GetComponent<CameraConfiner>(); confiner && confiner->IsRunning()) {
     Vec2 viewport = camera ? camera->ViewportSize() : Vec2{1, 1};
     float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1;
     view = confiner->Confine(view, {lens_size_ * aspect, lens_size_});
@@ -74,7 +74,7 @@ void VirtualCamera::Drive(float dt) {
   has_view_ = true;
 
   Vec2 shake;
-  if (auto* s = GetNode().GetComponent<CameraShake>(); s && s->IsActiveAndEnabled()) {
+  if (auto* s = GetNode().GetComponent<CameraShake>(); s && s->IsRunning()) {
     s->Advance(dt);
     shake = s->Offset();
   }

@@ -10,7 +10,7 @@ World& Component::GetWorld() const { return node_->GetWorld(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (!created_ || destroy_requested_ || !node_->ActiveInHierarchy()) return;
+  if (!created_ || destroy_requested_ || !node_->ActiveInTree()) return;
   World& w = GetWorld();
   if (enabled) {
     w.SendEnable(*this);
@@ -20,8 +20,8 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-bool Component::IsActiveAndEnabled() const {
-  return enabled_ && !destroy_requested_ && node_->ActiveInHierarchy();
+bool Component::IsRunning() const {
+  return enabled_ && !destroy_requested_ && node_->ActiveInTree();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) { return GetWorld().StartRoutine(*this, std::move(routine)); }

@@ -49,7 +49,7 @@ class Component : public Object {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   /// Enabled, on a node that is active in the hierarchy, and not being destroyed.
-  bool IsActiveAndEnabled() const;
+  bool IsRunning() const;
   bool IsDestroyRequested() const override { return destroy_requested_ || IsDestroyed(); }
 
   // Routines owned by this component.

@@ -11,17 +11,17 @@ Node::Node(World& world, std::string name) : world_(&world), name_(std::move(nam
 
 Node::~Node() = default;
 
-bool Node::ActiveInHierarchy() const {
+bool Node::ActiveInTree() const {
   for (const Node* n = this; n; n = n->parent_)
-    if (!n->active_self_) return false;
+    if (!n->active_flag_) return false;
   return true;
 }
 
 void Node::SetActive(bool active) {
-  if (active_self_ == active) return;
-  bool was = ActiveInHierarchy();
-  active_self_ = active;
-  bool now = ActiveInHierarchy();
+  if (active_flag_ == active) return;
+  bool was = ActiveInTree();
+  active_flag_ = active;
+  bool now = ActiveInTree();
   if (was == now || destroy_requested_) return;
   if (now)
     world_->Activate(*this);
@@ -37,8 +37,8 @@ void Node::SetParent(Node* parent, bool keep_world) {
   }
   Vec2 pos = Position();
   float rot = Rotation();
-  Vec2 scale = LossyScale();
-  bool was_active = ActiveInHierarchy();
+  Vec2 scale = WorldScale();
+  bool was_active = ActiveInTree();
 
   std::shared_ptr<Node> self;
   auto take = [&](std::vector<std::shared_ptr<Node>>& list) {
@@ -74,13 +74,13 @@ void Node::SetParent(Node* parent, bool keep_world) {
   if (keep_world) {
     SetPosition(pos);
     SetRotation(rot);
-    Vec2 parent_scale = parent ? parent->LossyScale() : Vec2{1, 1};
+    Vec2 parent_scale = parent ? parent->WorldScale() : Vec2{1, 1};
     SetLocalScale({parent_scale.x != 0 ? scale.x / parent_scale.x : scale.x,
                    parent_scale.y != 0 ? scale.y / parent_scale.y : scale.y});
   }
   ++transform_version_;
 
-  bool now_active = ActiveInHierarchy();
+  bool now_active = ActiveInTree();
   if (was_active != now_active && !destroy_requested_) {
     if (now_active)
       world_->Activate(*this);
@@ -115,14 +115,14 @@ bool Node::IsDescendantOf(const Node* ancestor) const {
   return false;
 }
 
-std::size_t Node::SiblingIndex() const {
+std::size_t Node::ChildIndex() const {
   const auto& list = parent_ ? parent_->children_ : world_->roots_;
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list[i].get() == this) return i;
   return 0;
 }
 
-void Node::SetAsLastSibling() {
+void Node::MoveToLastChild() {
   auto& list = parent_ ? parent_->children_ : world_->roots_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
   if (it == list.end()) return;
@@ -168,7 +168,7 @@ void Node::SetRotation(float world_degrees) {
   SetLocalRotation(parent_ ? world_degrees - parent_->Rotation() : world_degrees);
 }
 
-Vec2 Node::LossyScale() const {
+Vec2 Node::WorldScale() const {
   Vec2 s{1, 1};
   for (const Node* n = this; n; n = n->parent_) s = {s.x * n->local_scale_.x, s.y * n->local_scale_.y};
   return s;

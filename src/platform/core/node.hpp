@@ -32,13 +32,13 @@ class Node : public Object {
   Handle<Node> GetHandle() { return Handle<Node>(this); }
 
   // Activation.
-  bool ActiveSelf() const { return active_self_; }
-  bool ActiveInHierarchy() const;
+  bool ActiveFlag() const { return active_flag_; }
+  bool ActiveInTree() const;
   void SetActive(bool active);
   /// Marked for destruction: skipped by lookups and callbacks until the end of the frame removes it.
   bool IsDestroyRequested() const override { return destroy_requested_ || IsDestroyed(); }
   /// Active in the hierarchy and not being destroyed: what systems that draw or simulate a node ask.
-  bool IsLive() const { return !destroy_requested_ && ActiveInHierarchy(); }
+  bool IsLive() const { return !destroy_requested_ && ActiveInTree(); }
 
   // Hierarchy.
   Node* Parent() const { return parent_; }
@@ -50,8 +50,8 @@ class Node : public Object {
   /// A descendant by a path of names separated by '/', skipping nodes pending destroy.
   Node* Find(std::string_view path) const;
   bool IsDescendantOf(const Node* ancestor) const;
-  std::size_t SiblingIndex() const;
-  void SetAsLastSibling();
+  std::size_t ChildIndex() const;
+  void MoveToLastChild();
 
   // Transform: local values are relative to the parent, world values to the scene. Rotation in degrees.
   Vec2 LocalPosition() const { return local_position_; }
@@ -68,7 +68,7 @@ class Node : public Object {
   float Rotation() const;
   void SetRotation(float world_degrees);
   /// The product of the scales up the hierarchy (rotation ignored).
-  Vec2 LossyScale() const;
+  Vec2 WorldScale() const;
   Vec2 TransformPoint(Vec2 local) const;
   Vec2 InverseTransformPoint(Vec2 world) const;
   Vec2 TransformDirection(Vec2 local) const;
@@ -101,7 +101,7 @@ class Node : public Object {
   /// This node first, then its descendants depth first; inactive ones only when asked.
   template <class T>
   T* GetComponentInChildren(bool include_inactive = false) const {
-    if (!destroy_requested_ && (include_inactive || ActiveInHierarchy()))
+    if (!destroy_requested_ && (include_inactive || ActiveInTree()))
       if (T* t = GetComponent<T>()) return t;
     for (auto& child : children_)
       if (T* t = child->GetComponentInChildren<T>(include_inactive)) return t;
@@ -127,7 +127,7 @@ class Node : public Object {
 
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool include_inactive) const {
-    if (destroy_requested_ || (!include_inactive && !ActiveInHierarchy())) return;
+    if (destroy_requested_ || (!include_inactive && !ActiveInTree())) return;
     for (T* t : GetComponents<T>()) out.push_back(t);
     for (auto& child : children_) child->CollectInChildren<T>(out, include_inactive);
   }
@@ -138,7 +138,7 @@ class Node : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
-  bool active_self_ = true;
+  bool active_flag_ = true;
   bool destroy_requested_ = false;
   bool persistent_ = false;  // survives scene loads (only meaningful on roots)
   int scene_ = 0;            // the scene this root belongs to

@@ -94,7 +94,7 @@ void World::RunPhysics() {
     MergeAdded();
     for (std::size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i];
-      if (c->started_ && c->IsActiveAndEnabled()) Call(*c, "OnPhysicsStep", [&] { c->OnPhysicsStep(); });
+      if (c->started_ && c->IsRunning()) Call(*c, "OnPhysicsStep", [&] { c->OnPhysicsStep(); });
     }
     for (std::size_t i = 0; i < systems_.size(); ++i) Guard("physics step", [&] { systems_[i].system->PhysicsStep(*this, time_.fixed_delta); });
     ++time_.physics_steps;
@@ -116,7 +116,7 @@ void World::RunPendingStarts() {
 void World::RunStarts(std::vector<Component*> batch) {
   for (Component* c : batch) {
     if (c->IsDestroyed() || c->destroy_requested_ || c->started_) continue;
-    if (!c->created_ || !c->IsActiveAndEnabled()) {
+    if (!c->created_ || !c->IsRunning()) {
       pending_start_.push_back(c);  // starts at its first activation
       continue;
     }
@@ -129,7 +129,7 @@ void World::RunFrameCallbacks() {
   MergeAdded();
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->IsActiveAndEnabled()) Call(*c, "OnFrame", [&] { c->OnFrame(); });
+    if (c->started_ && c->IsRunning()) Call(*c, "OnFrame", [&] { c->OnFrame(); });
   }
 }
 
@@ -137,18 +137,18 @@ void World::RunAfterFrameCallbacks() {
   MergeAdded();
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->IsActiveAndEnabled()) Call(*c, "OnAfterFrame", [&] { c->OnAfterFrame(); });
+    if (c->started_ && c->IsRunning()) Call(*c, "OnAfterFrame", [&] { c->OnAfterFrame(); });
   }
 }
 
 void World::SendFocus(bool has_focus) {
   for (Component* c : LiveSnapshot())
-    if (Live(c) && c->created_ && c->IsActiveAndEnabled()) Call(*c, "OnFocus", [&] { c->OnFocus(has_focus); });
+    if (Live(c) && c->created_ && c->IsRunning()) Call(*c, "OnFocus", [&] { c->OnFocus(has_focus); });
 }
 
 void World::SendPause(bool paused) {
   for (Component* c : LiveSnapshot())
-    if (Live(c) && c->created_ && c->IsActiveAndEnabled()) Call(*c, "OnPause", [&] { c->OnPause(paused); });
+    if (Live(c) && c->created_ && c->IsRunning()) Call(*c, "OnPause", [&] { c->OnPause(paused); });
 }
 
 std::vector<Component*> World::LiveSnapshot() const {
@@ -161,11 +161,11 @@ std::vector<Component*> World::LiveSnapshot() const {
 }
 
 void World::DeliverContact(Node& node, ContactPhase phase, const Contact2D& contact) {
-  if (node.destroy_requested_ || node.IsDestroyed() || !node.ActiveInHierarchy()) return;
+  if (node.destroy_requested_ || node.IsDestroyed() || !node.ActiveInTree()) return;
   std::vector<Component*> targets;
   for (auto& c : node.components_) targets.push_back(c.get());
   for (Component* c : targets) {
-    if (!c->created_ || !c->IsActiveAndEnabled()) continue;
+    if (!c->created_ || !c->IsRunning()) continue;
     switch (phase) {
       case ContactPhase::Begin: Call(*c, "OnContactBegin", [&] { c->OnContactBegin(contact); }); break;
       case ContactPhase::Stay: Call(*c, "OnContactStay", [&] { c->OnContactStay(contact); }); break;
@@ -238,7 +238,7 @@ void World::SendCreate(Component& c) {
 }
 
 void World::SendEnable(Component& c) {
-  if (!c.created_ || c.enable_sent_ || !Live(&c) || !c.IsActiveAndEnabled()) return;
+  if (!c.created_ || c.enable_sent_ || !Live(&c) || !c.IsRunning()) return;
   c.enable_sent_ = true;
   Call(c, "OnEnable", [&] { c.OnEnable(); });
 }
@@ -253,7 +253,7 @@ void World::RunCreateAndEnable(std::vector<Component*> batch) {
   SortByOrder(batch);
   for (Component* c : batch) c->in_batch_ = false;
   for (Component* c : batch)
-    if (c->node_->ActiveInHierarchy()) SendCreate(*c);
+    if (c->node_->ActiveInTree()) SendCreate(*c);
   for (Component* c : batch) {
     if (!c->created_ || !Live(c)) continue;
     SendEnable(*c);
@@ -262,7 +262,7 @@ void World::RunCreateAndEnable(std::vector<Component*> batch) {
 }
 
 void World::CollectSubtree(Node& node, std::vector<Component*>& out, bool only_active) {
-  if (only_active && !node.active_self_) return;
+  if (only_active && !node.active_flag_) return;
   for (auto& c : node.components_) out.push_back(c.get());
   for (auto& child : node.children_) CollectSubtree(*child, out, only_active);
 }
@@ -420,7 +420,7 @@ bool World::SurvivesSceneLoads(const Node* node) const {
 // Lookups
 
 bool World::VisitNode(Node& node, const std::function<bool(Node&)>& visit) {
-  if (node.destroy_requested_ || !node.active_self_) return true;
+  if (node.destroy_requested_ || !node.active_flag_) return true;
   if (!visit(node)) return false;
   for (std::size_t i = 0; i < node.children_.size(); ++i)
     if (!VisitNode(*node.children_[i], visit)) return false;
@@ -571,7 +571,7 @@ void World::LoadSceneInfo(const SceneInfo& scene) {
 RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
   Routine::CoHandle co = routine.Release();
   if (!co) return {};
-  if (!Live(&owner) || !owner.node_->ActiveInHierarchy()) {
+  if (!Live(&owner) || !owner.node_->ActiveInTree()) {
     Log::Warning(std::string("routine not started: ") + std::string(owner.TypeName()) + " on '" +
                  owner.GetNode().Name() + "' is inactive");
     co.destroy();

@@ -45,7 +45,7 @@ void PaintableSprite::Activate() {
 void PaintableSprite::PaintStroke(Vec2 from, Vec2 to, float radius) {
   if (!active_ || mask_.Empty() || !(radius > 0)) return;
   const Node& node = GetNode();
-  Vec2 scale = node.LossyScale();
+  Vec2 scale = node.WorldScale();
   if (scale.x == 0 || scale.y == 0) return;
   Vec2 min, size;
   LocalRect(min, size);
@@ -70,7 +70,7 @@ void PaintableSprite::OnAfterFrame() {
   }
   std::vector<Stroke> now;
   for (PaintBrush* brush : GetWorld().FindComponents<PaintBrush>()) {
-    if (!brush->IsActiveAndEnabled()) continue;
+    if (!brush->IsRunning()) continue;
     Vec2 at = brush->GetNode().Position();
     Vec2 from = at;
     for (const Stroke& s : strokes_)

@@ -55,7 +55,7 @@ ShapeGeometry BoxCollider2D::WorldGeometry() const {
 
 bool BoxCollider2D::Validate(const ShapeGeometry& world) const {
   if (world.points.size() == 4 && DoubleArea(world.points) > kMinDoubleArea) return true;
-  Log::Error(Describe(*this) + ": size " + Text(size_) + " under scale " + Text(GetNode().LossyScale()) +
+  Log::Error(Describe(*this) + ": size " + Text(size_) + " under scale " + Text(GetNode().WorldScale()) +
              " has no area; it has no shape");
   return false;
 }
@@ -74,14 +74,14 @@ void CircleCollider2D::SetOffset(Vec2 offset) {
 
 ShapeGeometry CircleCollider2D::WorldGeometry() const {
   const Node& n = GetNode();
-  Vec2 s = n.LossyScale();
+  Vec2 s = n.WorldScale();
   return ShapeGeometry::Circle(n.TransformPoint(offset_), radius_ * std::max(std::fabs(s.x), std::fabs(s.y)));
 }
 
 bool CircleCollider2D::Validate(const ShapeGeometry& world) const {
   if (world.radius > 0) return true;
   Log::Error(Describe(*this) + ": radius " + std::to_string(radius_) + " under scale " +
-             Text(GetNode().LossyScale()) + " is not above 0; it has no shape");
+             Text(GetNode().WorldScale()) + " is not above 0; it has no shape");
   return false;
 }
 

@@ -18,7 +18,7 @@ using physics_detail::ToB2;
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 // A pending destroy or a deactivation in progress takes a collider out of every query at once.
-bool Eligible(const Collider2D* c, LayerMask mask) { return c && mask.Contains(c->Layer()) && c->IsActiveAndEnabled(); }
+bool Eligible(const Collider2D* c, LayerMask mask) { return c && mask.Contains(c->Layer()) && c->IsRunning(); }
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 

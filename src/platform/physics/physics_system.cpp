@@ -130,7 +130,7 @@ void PhysicsSystem::Remove(Body2D& body) {
   std::erase(bodies_, &body);
   // Riders that stay in the simulation move to the next body up, or become static colliders.
   for (Collider2D* c : riders)
-    if (c->IsActiveAndEnabled()) Sync(*c, true);
+    if (c->IsRunning()) Sync(*c, true);
 }
 
 void PhysicsSystem::Retype(Body2D& body) {
@@ -312,7 +312,7 @@ void PhysicsSystem::CollectTouching(std::vector<ContactTracker::Touch>& out) {
     auto* b = reinterpret_cast<Collider2D*>(c->GetFixtureB()->GetUserData().pointer);
     if (!a || !b || a == b) continue;
     // A collider whose node is being destroyed is out of the game already: its pairs end now.
-    if (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) continue;
+    if (!a->IsRunning() || !b->IsRunning()) continue;
     ContactTracker::Touch t;
     t.a = a;
     t.b = b;
@@ -345,7 +345,7 @@ void PhysicsSystem::CollectKinematicTriggers(std::vector<ContactTracker::Touch>&
     if (body->GetType() != b2_kinematicBody) continue;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
       Collider2D* a = collider_of(f);
-      if (!a || !a->IsActiveAndEnabled()) continue;
+      if (!a || !a->IsRunning()) continue;
       for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
         Gather gather;
         b2_->QueryAABB(&gather, f->GetAABB(child));
@@ -354,7 +354,7 @@ void PhysicsSystem::CollectKinematicTriggers(std::vector<ContactTracker::Touch>&
           if (other == body || other->GetType() == b2_dynamicBody || (!f->IsSensor() && !g->IsSensor())) continue;
           // Two kinematic bodies would each find the other: the pair is reported from its older collider.
           Collider2D* b = collider_of(g);
-          if (!b || b == a || !b->IsActiveAndEnabled()) continue;
+          if (!b || b == a || !b->IsRunning()) continue;
           if (other->GetType() == b2_kinematicBody && b->Id() < a->Id()) continue;
           bool touching = false;
           for (int other_child = 0; other_child < g->GetShape()->GetChildCount() && !touching; ++other_child)

@@ -41,7 +41,7 @@ Vec2 Camera2D::WorldToSurface(Vec2 world) const {
 
 Camera2D* Camera2D::Main(const World& world) {
   for (Camera2D* c : world.FindComponents<Camera2D>())
-    if (c->IsActiveAndEnabled()) return c;
+    if (c->IsRunning()) return c;
   return nullptr;
 }
 

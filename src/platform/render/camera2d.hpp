@@ -26,7 +26,7 @@ class Camera2D : public Component {
   /// Half the visible width and height in world units.
   Vec2 HalfExtents() const;
 
-  /// The camera the world is drawn with: the first active and enabled one.
+  /// The camera the world is drawn with: the first running one.
   static Camera2D* Main(const World& world);
 };
 

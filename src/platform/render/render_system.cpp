@@ -27,7 +27,7 @@ void RenderSystem::Render(World& world) {
   if (camera) {
     std::vector<WorldRenderer*> renderers;
     for (WorldRenderer* r : world.FindComponents<WorldRenderer>())
-      if (r->IsActiveAndEnabled()) renderers.push_back(r);
+      if (r->IsRunning()) renderers.push_back(r);
     std::stable_sort(renderers.begin(), renderers.end(), [](const WorldRenderer* a, const WorldRenderer* b) {
       if (a->sorting_layer != b->sorting_layer) return a->sorting_layer < b->sorting_layer;
       return a->order_in_layer < b->order_in_layer;

@@ -10,14 +10,14 @@ namespace tw {
 
 Vec2 SpriteRenderer::WorldSize() const {
   if (!sprite) return {};
-  Vec2 scale = GetNode().LossyScale();
+  Vec2 scale = GetNode().WorldScale();
   Vec2 size = sprite->WorldSize();
   return {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
 }
 
 void SpriteRenderer::Draw(RenderContext& context, const Camera2D& camera) {
   if (!sprite || color.a <= 0) return;
-  Vec2 scale = GetNode().LossyScale();
+  Vec2 scale = GetNode().WorldScale();
   SpriteDraw d;
   d.sprite = sprite.get();
   d.pivot_px = camera.WorldToSurface(GetNode().Position());

@@ -30,7 +30,7 @@ class Tween {
   static TweenHandle Scale(Node* node, Vec2 to, float duration);
   static TweenHandle Scale(Node* node, float to, float duration);
 
-  /// Any value behind a getter and a setter (an alpha, an anchored position, a slider value, a material value):
+  /// Any value behind a getter and a setter (an alpha, an anchor offset, a slider value, a material value):
   /// from the getter's value at the start to `to`. This is how other modules add their own targets.
   static TweenHandle To(TweenOwner owner, std::function<float()> get, std::function<void(float)> set, float to,
                         float duration);

@@ -18,7 +18,7 @@ bool Button::Inside(Vec2 screen) const {
 }
 
 bool Button::IsInteractable() const {
-  return interactable_ && IsActiveAndEnabled() && CanvasGroup::Interactable(GetNode());
+  return interactable_ && IsRunning() && CanvasGroup::Interactable(GetNode());
 }
 
 void Button::SetInteractable(bool interactable) {

@@ -26,13 +26,13 @@ Vec2 RectTransform::Size() const {
   if (IsCanvasRoot()) return GetNode().GetComponent<Canvas>()->Size();
   RectTransform* parent = ParentRect();
   Vec2 parent_size = parent ? parent->Size() : Vec2{};
-  return Mul(parent_size, anchor_max - anchor_min) + size_delta;
+  return Mul(parent_size, anchor_max - anchor_min) + extra_size;
 }
 
 void RectTransform::SetSize(Vec2 size) {
   RectTransform* parent = ParentRect();
   Vec2 parent_size = parent ? parent->Size() : Vec2{};
-  size_delta = size - Mul(parent_size, anchor_max - anchor_min);
+  extra_size = size - Mul(parent_size, anchor_max - anchor_min);
 }
 
 Vec2 RectTransform::LocalMin() const {
@@ -53,7 +53,7 @@ Vec2 RectTransform::AnchorReference() const {
   return amin + Mul(amax - amin, pivot);
 }
 
-Vec2 RectTransform::PivotInParent() const { return AnchorReference() + anchored_position; }
+Vec2 RectTransform::PivotInParent() const { return AnchorReference() + anchor_offset; }
 
 Vec2 RectTransform::LocalToCanvas(Vec2 local) const {
   if (IsCanvasRoot()) return local;
@@ -101,7 +101,7 @@ void RectTransform::SetScreenPosition(Vec2 screen) {
   RectTransform* parent = ParentRect();
   if (!parent) return;
   Vec2 in_parent;
-  if (parent->ScreenToLocal(screen, in_parent)) anchored_position = in_parent - AnchorReference();
+  if (parent->ScreenToLocal(screen, in_parent)) anchor_offset = in_parent - AnchorReference();
 }
 
 void RectTransform::SetParent(RectTransform* parent, bool keep_world_position) {
@@ -120,7 +120,7 @@ void RectTransform::SetParent(RectTransform* parent, bool keep_world_position) {
   SetScreenPosition(screen);
 }
 
-bool ScreenPointToLocalPoint(const RectTransform& rect, Vec2 screen, Vec2& local) {
+bool ScreenToRectLocal(const RectTransform& rect, Vec2 screen, Vec2& local) {
   return rect.ScreenToLocal(screen, local);
 }
 

@@ -16,7 +16,7 @@ struct ScreenRect {
 };
 
 /// The layout of a UI element inside its parent's rectangle. Anchors (0..1 of the parent) fix a reference point or
-/// stretch region; the pivot (0..1 of this rectangle) is the point that sits at the anchored position and the
+/// stretch region; the pivot (0..1 of this rectangle) is the point that sits at the anchor offset and the
 /// origin of the element's local space; the node's local scale scales the element around its pivot. Units are
 /// canvas units (the 1080 x 1920 reference). The rectangle under a canvas's node is the canvas itself.
 class RectTransform : public Component {
@@ -24,14 +24,14 @@ class RectTransform : public Component {
   Vec2 anchor_min{0.5f, 0.5f};
   Vec2 anchor_max{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
-  Vec2 anchored_position;
-  Vec2 size_delta{100, 100};
+  Vec2 anchor_offset;
+  Vec2 extra_size{100, 100};
 
   std::string_view TypeName() const override { return "RectTransform"; }
 
-  /// The rectangle's size (the parent's stretch region plus size_delta).
+  /// The rectangle's size (the parent's stretch region plus extra_size).
   Vec2 Size() const;
-  /// Sets size_delta so the rectangle gets this size under its current anchors.
+  /// Sets extra_size so the rectangle gets this size under its current anchors.
   void SetSize(Vec2 size);
   /// The rectangle in its own local space: min corner and size (the pivot is at the origin).
   Vec2 LocalMin() const;
@@ -64,6 +64,6 @@ class RectTransform : public Component {
 };
 
 /// Screen point to a rectangle's local point (pivot at the origin); false when it cannot be converted.
-bool ScreenPointToLocalPoint(const RectTransform& rect, Vec2 screen, Vec2& local);
+bool ScreenToRectLocal(const RectTransform& rect, Vec2 screen, Vec2& local);
 
 }  // namespace tw

@@ -37,9 +37,9 @@ float ScrollView::MaxScroll() const {
 void ScrollView::MoveBy(float dy) {
   RectTransform* c = content.Get();
   if (!c) return;
-  float y = std::clamp(c->anchored_position.y + dy, 0.0f, MaxScroll());
-  if (y == c->anchored_position.y && dy != 0) velocity_ = 0;  // hit an end
-  c->anchored_position.y = y;
+  float y = std::clamp(c->anchor_offset.y + dy, 0.0f, MaxScroll());
+  if (y == c->anchor_offset.y && dy != 0) velocity_ = 0;  // hit an end
+  c->anchor_offset.y = y;
 }
 
 void ScrollView::OnPointerDown(const PointerEvent&) {

@@ -25,7 +25,7 @@ std::optional<ScreenRect> Intersect(const std::optional<ScreenRect>& a, const Sc
 }
 
 void Collect(Node& node, std::optional<ScreenRect> clip, std::vector<UiSystem::Item>& out, bool is_root) {
-  if (!node.ActiveInHierarchy() || node.IsDestroyRequested()) return;
+  if (!node.ActiveInTree() || node.IsDestroyRequested()) return;
   if (!is_root && node.GetComponent<Canvas>()) return;  // a nested canvas draws on its own
   for (Graphic* g : node.GetComponents<Graphic>())
     if (g->Enabled()) out.push_back({g, clip});
@@ -36,7 +36,7 @@ void Collect(Node& node, std::optional<ScreenRect> clip, std::vector<UiSystem::I
 
 PointerHandler* HandlerOn(Node& node, Component** owner) {
   for (auto& c : node.Components()) {
-    if (!c->IsActiveAndEnabled()) continue;
+    if (!c->IsRunning()) continue;
     if (auto* h = dynamic_cast<PointerHandler*>(c.get())) {
       *owner = c.get();
       return h;
@@ -73,7 +73,7 @@ UiSystem& UiSystem::Ensure(World& world) {
 std::vector<UiSystem::Item> UiSystem::DrawList() const {
   std::vector<Canvas*> canvases;
   for (Canvas* c : world_.FindComponents<Canvas>())
-    if (c->IsActiveAndEnabled()) canvases.push_back(c);
+    if (c->IsRunning()) canvases.push_back(c);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
   std::vector<Item> items;
@@ -85,7 +85,7 @@ Graphic* UiSystem::Raycast(Vec2 screen) const {
   auto items = DrawList();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     Graphic* g = it->graphic;
-    if (!g->raycast_target || !g->IsActiveAndEnabled()) continue;
+    if (!g->raycast_target || !g->IsRunning()) continue;
     if (it->clip && !it->clip->Contains(screen)) continue;
     RectTransform* rect = g->Rect();
     if (!rect || !rect->GetScreenRect().Contains(screen)) continue;
@@ -97,7 +97,7 @@ Graphic* UiSystem::Raycast(Vec2 screen) const {
 
 PointerHandler* UiSystem::PressedHandler() const {
   Component* c = pressed_.Get();
-  return c && c->IsActiveAndEnabled() ? dynamic_cast<PointerHandler*>(c) : nullptr;
+  return c && c->IsRunning() ? dynamic_cast<PointerHandler*>(c) : nullptr;
 }
 
 bool UiSystem::Route(InputSystem::Phase phase, const PointerEvent& e) {

@@ -10,18 +10,18 @@
 namespace tw {
 
 TweenHandle UiTween::AnchorPos(RectTransform* r, Vec2 to, float duration) {
-  return Tween::To(r, std::function<Vec2()>([r] { return r->anchored_position; }),
-                   std::function<void(Vec2)>([r](Vec2 v) { r->anchored_position = v; }), to, duration);
+  return Tween::To(r, std::function<Vec2()>([r] { return r->anchor_offset; }),
+                   std::function<void(Vec2)>([r](Vec2 v) { r->anchor_offset = v; }), to, duration);
 }
 
 TweenHandle UiTween::AnchorPosX(RectTransform* r, float to, float duration) {
-  return Tween::To(r, std::function<float()>([r] { return r->anchored_position.x; }),
-                   std::function<void(float)>([r](float x) { r->anchored_position.x = x; }), to, duration);
+  return Tween::To(r, std::function<float()>([r] { return r->anchor_offset.x; }),
+                   std::function<void(float)>([r](float x) { r->anchor_offset.x = x; }), to, duration);
 }
 
 TweenHandle UiTween::AnchorPosY(RectTransform* r, float to, float duration) {
-  return Tween::To(r, std::function<float()>([r] { return r->anchored_position.y; }),
-                   std::function<void(float)>([r](float y) { r->anchored_position.y = y; }), to, duration);
+  return Tween::To(r, std::function<float()>([r] { return r->anchor_offset.y; }),
+                   std::function<void(float)>([r](float y) { r->anchor_offset.y = y; }), to, duration);
 }
 
 TweenHandle UiTween::Size(RectTransform* r, Vec2 to, float duration) {

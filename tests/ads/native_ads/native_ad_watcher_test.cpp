@@ -173,7 +173,7 @@ TEST_F(WatcherTest, ALoadAfterTheTimeOutIsStampedButLeftHiddenUntilTheNextCheck)
   holder->adView.Get()->SetActive(false);
   holder->Deliver(SimPanelAnswer{Creative(), {}});
   EXPECT_TRUE(Prefs::HasKey("main"));
-  EXPECT_TRUE(holder->adView.Get()->ActiveSelf()) << "the ad view is activated";
+  EXPECT_TRUE(holder->adView.Get()->ActiveFlag()) << "the ad view is activated";
   EXPECT_TRUE(Hidden()) << "but not unhidden: nothing waited for it any more";
   watcher->CheckAndEnsureAd();
   EXPECT_TRUE(Shown()) << "fresh now, so the next check shows it";
@@ -213,7 +213,7 @@ TEST_F(WatcherTest, ACheckOnAnInactivePanelActivatesItAndStartsTheTimeOut) {
   holder->GetNode().SetActive(false);  // a closed panel: its routine is gone with it
   EXPECT_FALSE(watcher->IsTimeoutRunning());
   watcher->CheckAndEnsureAd();
-  EXPECT_TRUE(holder->GetNode().ActiveSelf());
+  EXPECT_TRUE(holder->GetNode().ActiveFlag());
   EXPECT_TRUE(watcher->IsTimeoutRunning());
   EXPECT_FALSE(log.Contains("routine not started"));
 }

@@ -51,11 +51,11 @@ TEST_F(NativeUITest, AnAdFillsTheViewAndRegistersWhatItHas) {
   view->adChoice.Get()->GetNode().SetActive(false);
   auto ad = std::make_shared<SimNativeAdB>("A", Creative("Sea Words", "PLAY"));
   view->Init(ad);
-  EXPECT_TRUE(view->GetNode().ActiveSelf());
+  EXPECT_TRUE(view->GetNode().ActiveFlag());
   EXPECT_EQ(view->txtTitle.Get()->text, "Sea Words");
   EXPECT_EQ(view->txtDes.Get()->text, "Spell the tide.");
   EXPECT_EQ(view->txtCallToAction.Get()->text, "PLAY");
-  EXPECT_TRUE(view->adChoice.Get()->GetNode().ActiveSelf());
+  EXPECT_TRUE(view->adChoice.Get()->GetNode().ActiveFlag());
   EXPECT_EQ(SizeOf(*view->adChoice.Get()), (Vec2{40, 40}));
   EXPECT_EQ(view->img.Get()->color, (Color{1, 0, 0, 1}));
   EXPECT_EQ(SizeOf(*view->img.Get()), (Vec2{730, 200}));
@@ -72,7 +72,7 @@ TEST_F(NativeUITest, MissingAssetsShowDefaultsAndAreNotRegistered) {
   view->Init(ad);
   EXPECT_EQ(view->txtTitle.Get()->text, "");
   EXPECT_EQ(view->txtCallToAction.Get()->text, "GET IT!");
-  EXPECT_FALSE(view->adChoice.Get()->GetNode().ActiveSelf()) << "no logo: hidden";
+  EXPECT_FALSE(view->adChoice.Get()->GetNode().ActiveFlag()) << "no logo: hidden";
   EXPECT_EQ(ad->RegisteredViews().size(), 1u) << "only the body; the default call to action is not the ad's";
   EXPECT_TRUE(ad->RegisteredViews().count(SimNativeAsset::Body));
   EXPECT_TRUE(ad->RegisteredImageViews().empty());
@@ -93,7 +93,7 @@ TEST_F(NativeUITest, PicturesFitTheirBoxWithTheirAspectKept) {
 
 TEST_F(NativeUITest, NoAdClosesTheView) {
   view->Init(nullptr);
-  EXPECT_FALSE(view->GetNode().ActiveSelf());
+  EXPECT_FALSE(view->GetNode().ActiveFlag());
 }
 
 TEST_F(NativeUITest, ClosingACheckingViewRefreshesTheHubsLoaderOnceTheLifetimeIsOver) {
@@ -101,7 +101,7 @@ TEST_F(NativeUITest, ClosingACheckingViewRefreshesTheHubsLoaderOnceTheLifetimeIs
   view->checkEndNAtive = false;
   Run(31);
   view->Deactive();
-  EXPECT_FALSE(view->GetNode().ActiveSelf());
+  EXPECT_FALSE(view->GetNode().ActiveFlag());
   EXPECT_EQ(service->LoadRequests("A"), 0) << "a view that does not check";
   view->GetNode().SetActive(true);
   view->checkEndNAtive = true;

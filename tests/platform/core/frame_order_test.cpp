@@ -90,7 +90,7 @@ TEST_F(FrameOrderTest, TransformsComposeThroughRotatedAndScaledParents) {
   Node* other = world.CreateNode("other");
   child->SetParent(other, true);
   EXPECT_TRUE(Vec2::NearlyEqual(child->Position(), {10, 2}));
-  EXPECT_TRUE(Vec2::NearlyEqual(child->LossyScale(), {2, 2}));
+  EXPECT_TRUE(Vec2::NearlyEqual(child->WorldScale(), {2, 2}));
   child->SetParent(parent, false);
   EXPECT_TRUE(Vec2::NearlyEqual(child->LocalPosition(), {10, 2}));
 }

@@ -57,8 +57,8 @@ DemoScene::DemoScene(World& world, int width, int height, bool offscreen) {
   auto* tr = t->AddComponent<RectTransform>();
   tr->anchor_min = tr->anchor_max = {0.5f, 1};
   tr->pivot = {0.5f, 1};
-  tr->anchored_position = {0, -100};
-  tr->size_delta = {800, 160};
+  tr->anchor_offset = {0, -100};
+  tr->extra_size = {800, 160};
   text = t->AddComponent<Text>("Tidewharf");
   text->font_size = 120;
   text->color = Color::White();
@@ -67,8 +67,8 @@ DemoScene::DemoScene(World& world, int width, int height, bool offscreen) {
   auto* br = b->AddComponent<RectTransform>();
   br->anchor_min = br->anchor_max = {0.5f, 0};
   br->pivot = {0.5f, 0};
-  br->anchored_position = {0, 200};
-  br->size_delta = {400, 160};
+  br->anchor_offset = {0, 200};
+  br->extra_size = {400, 160};
   b->AddComponent<Image>()->color = Color::White();
   button = b->AddComponent<Button>();
   button->on_click.Add([c = clicks] { ++*c; });

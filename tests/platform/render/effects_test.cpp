@@ -67,7 +67,7 @@ TEST_F(EffectsTest, ParticleEndActionsDisableOrDestroyTheirNode) {
     Run(0.3);
     EXPECT_EQ(static_cast<bool>(node), c.alive_after);
     if (node) {
-      EXPECT_EQ(node->ActiveSelf(), c.active_after);
+      EXPECT_EQ(node->ActiveFlag(), c.active_after);
     }
   }
 }

@@ -39,11 +39,11 @@ TEST_F(LayoutTest, StretchedAnchorsFollowTheParentAndSetSizeRespectsThem) {
   fill->anchor_max = {1, 1};
   EXPECT_TRUE(Vec2::NearlyEqual(fill->Size(), {580, 380}));
   fill->SetSize({100, 50});
-  EXPECT_TRUE(Vec2::NearlyEqual(fill->size_delta, {-500, -350}));
+  EXPECT_TRUE(Vec2::NearlyEqual(fill->extra_size, {-500, -350}));
   EXPECT_TRUE(Vec2::NearlyEqual(canvas->Rect().Size(), {1080, 1920}));
 }
 
-TEST_F(LayoutTest, ScreenPointToLocalPointUsesThePivotAsOrigin) {
+TEST_F(LayoutTest, ScreenToRectLocalUsesThePivotAsOrigin) {
   // A joystick circle of 280 x 280 with its pivot on the lower-left corner, at canvas (100, 100).
   RectTransform* circle = Element("Circle", {0, 0}, {0, 0}, {100, 100}, {280, 280});
   struct Case {
@@ -53,16 +53,16 @@ TEST_F(LayoutTest, ScreenPointToLocalPointUsesThePivotAsOrigin) {
   const Case cases[] = {{{50, 50}, {0, 0}}, {{120, 120}, {140, 140}}, {{260, 120}, {420, 140}}, {{0, 0}, {-100, -100}}};
   for (const Case& c : cases) {
     Vec2 local;
-    ASSERT_TRUE(ScreenPointToLocalPoint(*circle, c.screen, local));
+    ASSERT_TRUE(ScreenToRectLocal(*circle, c.screen, local));
     EXPECT_TRUE(Vec2::NearlyEqual(local, c.local)) << local.x << "," << local.y;
   }
   circle->pivot = {1, 1};
-  circle->anchored_position = {380, 380};  // the same square, now held by its upper-right corner
+  circle->anchor_offset = {380, 380};  // the same square, now held by its upper-right corner
   Vec2 local;
-  ASSERT_TRUE(ScreenPointToLocalPoint(*circle, {50, 50}, local));
+  ASSERT_TRUE(ScreenToRectLocal(*circle, {50, 50}, local));
   EXPECT_TRUE(Vec2::NearlyEqual(local, {-280, -280}));
   circle->SetScale({0, 1});
-  EXPECT_FALSE(ScreenPointToLocalPoint(*circle, {50, 50}, local)) << "a zero scale has no local space";
+  EXPECT_FALSE(ScreenToRectLocal(*circle, {50, 50}, local)) << "a zero scale has no local space";
 }
 
 TEST_F(LayoutTest, ScaleAppliesAroundThePivotAndNests) {
@@ -89,9 +89,9 @@ TEST_F(LayoutTest, ReparentKeepsThePlaceAndSizeOnScreen) {
   EXPECT_NEAR(after.max.x, before.max.x, 1e-3f);
   EXPECT_NEAR(after.max.y, before.max.y, 1e-3f);
 
-  Vec2 kept = item->anchored_position;
+  Vec2 kept = item->anchor_offset;
   item->SetParent(a, false);
-  EXPECT_TRUE(Vec2::NearlyEqual(item->anchored_position, kept));
+  EXPECT_TRUE(Vec2::NearlyEqual(item->anchor_offset, kept));
   EXPECT_NE(item->GetScreenRect().min.x, after.min.x) << "without keeping, the local values stay";
 }
 

@@ -20,7 +20,7 @@ class SliderTest : public UiFixture {
     Solid(r, Color::White());
     RectTransform* fill = Element("Fill", {0, 0}, {0, 0.5f}, {0, 0}, {0, 40}, &r->GetNode());
     fill->anchor_max = {0, 1};
-    fill->size_delta = {0, 0};
+    fill->extra_size = {0, 0};
     slider = r->GetNode().AddComponent<Slider>();
     slider->fill_rect = Handle<RectTransform>(fill);
     slider->SetRange(0, 10);
@@ -91,7 +91,7 @@ TEST_F(ScrollTest, DraggingOverAButtonScrollsInsteadOfClicking) {
   EXPECT_TRUE(button->IsPressed());
   Move({270, 730});
   EXPECT_FALSE(button->IsPressed());
-  EXPECT_NEAR(content->anchored_position.y, 200, 1e-3f) << "100 pixels up = 200 canvas units";
+  EXPECT_NEAR(content->anchor_offset.y, 200, 1e-3f) << "100 pixels up = 200 canvas units";
   Release({270, 730});
   EXPECT_EQ(clicks, 0);
   Move({270, 730});
@@ -103,31 +103,31 @@ TEST_F(ScrollTest, DraggingOverAButtonScrollsInsteadOfClicking) {
 TEST_F(ScrollTest, TheContentStaysWithinItsEndsAndAFlingSlowsDown) {
   Press({270, 400});
   Move({270, 100});  // 300 px down: would go above the top
-  EXPECT_FLOAT_EQ(content->anchored_position.y, 0);
+  EXPECT_FLOAT_EQ(content->anchor_offset.y, 0);
   Move({270, 1000});
   Move({270, 1900});
-  EXPECT_FLOAT_EQ(content->anchored_position.y, scroll->MaxScroll());
+  EXPECT_FLOAT_EQ(content->anchor_offset.y, scroll->MaxScroll());
   Release({270, 1900});
   EXPECT_FLOAT_EQ(scroll->MaxScroll(), 1200);
 
-  content->anchored_position.y = 600;
+  content->anchor_offset.y = 600;
   Press({270, 400});
   Frames(1);
   Move({270, 420});
   Frames(1);
   Move({270, 440});
   Release({270, 440});
-  float after_release = content->anchored_position.y;
+  float after_release = content->anchor_offset.y;
   EXPECT_GT(scroll->Velocity(), 0);
   Frames(10);
-  float moved = content->anchored_position.y - after_release;
+  float moved = content->anchor_offset.y - after_release;
   EXPECT_GT(moved, 0) << "the fling carries on";
   Run(5);
   EXPECT_EQ(scroll->Velocity(), 0) << "and comes to rest";
 }
 
 TEST_F(ScrollTest, TheViewportClipsTheContent) {
-  content->anchored_position.y = 100;  // the cell pokes 50 px above the viewport
+  content->anchor_offset.y = 100;  // the cell pokes 50 px above the viewport
   Frames(1);
   EXPECT_TRUE(backend->Pixel(270, 960 - 660).r > 0.9f);
   EXPECT_FALSE(backend->Pixel(270, 960 - 700).r > 0.9f) << "above the viewport nothing of the cell shows";
@@ -148,11 +148,11 @@ TEST_F(UiTweenTest, TweensMoveUiValuesAndDieWithTheirElement) {
   UiTween::Alpha(group, 0, 0.5f).SetRealTime();
   world.SetTimeScale(0);
   Run(0.6);
-  EXPECT_FLOAT_EQ(r->anchored_position.x, 1000) << "game-time tweens stand still at time scale 0";
+  EXPECT_FLOAT_EQ(r->anchor_offset.x, 1000) << "game-time tweens stand still at time scale 0";
   EXPECT_FLOAT_EQ(group->Alpha(), 0) << "real-time ones go on";
   world.SetTimeScale(1);
   Run(0.6);
-  EXPECT_FLOAT_EQ(r->anchored_position.x, 200);
+  EXPECT_FLOAT_EQ(r->anchor_offset.x, 200);
   EXPECT_TRUE(Vec2::NearlyEqual(r->Size(), {300, 100}));
   EXPECT_FLOAT_EQ(img->FillAmount(), 1);
 

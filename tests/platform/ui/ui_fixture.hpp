@@ -34,8 +34,8 @@ class UiFixture : public WorldFixture {
     auto* r = n->AddComponent<RectTransform>();
     r->anchor_min = r->anchor_max = anchor;
     r->pivot = pivot;
-    r->anchored_position = position;
-    r->size_delta = size;
+    r->anchor_offset = position;
+    r->extra_size = size;
     return r;
   }
   Image* Solid(RectTransform* r, Color c) {

@@ -94,7 +94,7 @@ TEST_F(WidgetsTest, AHigherSortOrderCanvasIsOnTop) {
   auto* r = n->AddComponent<RectTransform>();
   r->anchor_min = {0, 0};
   r->anchor_max = {1, 1};
-  r->size_delta = {0, 0};
+  r->extra_size = {0, 0};
   Image* backdrop = Solid(r, {0, 0, 0, 0.5f});
   auto& ui = UiSystem::Ensure(world);
   EXPECT_EQ(ui.Raycast({270, 480}), backdrop);
