@@ -13,6 +13,7 @@
 #include "platform/core/node.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/core/scene_registry.hpp"
+#include "platform/core/service_registry.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world_system.hpp"
 
@@ -47,6 +48,10 @@ class World {
   void SetFixedDelta(float dt) { time_.fixed_delta = dt; }
 
   MainThreadQueue& Queue() { return queue_; }
+
+  /// The outside services of this world (see ServiceRegistry).
+  ServiceRegistry& Services() { return services_; }
+  const ServiceRegistry& Services() const { return services_; }
 
   // Nodes.
   /// A new node at the root of the scene being built or, outside a build, of the active scene.
@@ -210,6 +215,7 @@ class World {
   void CancelInvoke(const Component& owner, std::string_view name, bool all);
   bool IsInvoking(const Component& owner, std::string_view name, bool all) const;
 
+  ServiceRegistry services_;  // first member: outlives every node whose destroy callback still reaches a service
   Time time_;
   float requested_time_scale_ = 1;
   double physics_accumulator_ = 0;
