@@ -107,4 +107,19 @@ TEST_F(AppRunTest, AnUnusableDataDirectoryIsAClearError) {
   EXPECT_NE(r.output.find((dir / "file").string()), std::string::npos) << r.output;
 }
 
+// The demo ads of a seeded run report the same impressions, in the same order, whatever the code around them is
+// rearranged into. The recorded files hold no timestamps; a line that gains one must drop it before comparing.
+TEST_F(AppRunTest, ASeededDemoRunWritesTheRecordedAnalyticsAndAttributionLines) {
+  ASSERT_EQ(RunApp("--headless --ads demo --seed 7 --frames 900 --data-dir '" + dir.string() + "'").exit_code, 0);
+  auto read = [](const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const fs::path golden = TW_APP_GOLDEN_DIR;
+  EXPECT_EQ(read(dir / "analytics.jsonl"), read(golden / "demo_seed7_analytics.jsonl"));
+  EXPECT_EQ(read(dir / "attribution.jsonl"), read(golden / "demo_seed7_attribution.jsonl"));
+}
+
 }  // namespace
