@@ -4,6 +4,7 @@
 #include "ads/remote_config_controller.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "platform/services/sim_ad_network_a.hpp"
 
 namespace tw {
@@ -58,7 +59,7 @@ void AdsControl::ResolveRecord(const std::string& text) {
     banner_type = remote->banner_type;
     if (NativeAdsSide* native = nativeAdmobManager.Get()) native->InitNativeData(remote->ads_config_native);
   }
-  dataAdsMediationConfig = ResolveMediationRecord(text, defaultData, nameDefaultData);
+  dataAdsMediationConfig = ResolveMediationRecord(PrefsOf(GetWorld().Services()), text, defaultData, nameDefaultData);
   isInit = true;
 }
 
@@ -292,7 +293,7 @@ void AdsControl::SetActiveBlockShowFAAds(bool active) {
 void AdsControl::CallActionFA() { RunTaken(faAction); }
 
 void AdsControl::ManagerExistingPrivacySettings() {
-  auto network = SimAdNetworkA::Installed();
+  auto network = GetWorld().Services().Get<SimAdNetworkA>();
   if (network && network->Configuration().geography == SimConsentGeography::Gdpr)
     network->ShowConsentFlowForExistingUser([] {});
 }

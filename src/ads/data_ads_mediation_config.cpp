@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_store.hpp"
 
 namespace tw {
 namespace {
@@ -14,9 +14,10 @@ std::shared_ptr<DataAdsMediationConfig> Parse(std::string_view text, JsonStatus&
   return result.Ok() ? record : nullptr;
 }
 
-std::shared_ptr<DataAdsMediationConfig> Fallback(std::string_view default_text, std::string_view store_key) {
+std::shared_ptr<DataAdsMediationConfig> Fallback(PrefsStore& store, std::string_view default_text,
+                                                 std::string_view store_key) {
   JsonStatus status;
-  if (Prefs::HasKey(store_key)) return Parse(Prefs::GetString(store_key), status);
+  if (store.HasKey(store_key)) return Parse(store.GetString(store_key, ""), status);
   return Parse(default_text, status);
 }
 
@@ -32,16 +33,16 @@ void SortByValue(std::vector<StructID>& list) {
   std::stable_sort(list.begin(), list.end(), [](const StructID& a, const StructID& b) { return a.CompareTo(b) < 0; });
 }
 
-std::shared_ptr<DataAdsMediationConfig> ResolveMediationRecord(std::string_view remote_text, std::string_view default_text,
+std::shared_ptr<DataAdsMediationConfig> ResolveMediationRecord(PrefsStore& store, std::string_view remote_text, std::string_view default_text,
                                                                std::string_view store_key) {
-  if (remote_text.empty()) return Fallback(default_text, store_key);
+  if (remote_text.empty()) return Fallback(store, default_text, store_key);
   JsonStatus status;
   auto record = Parse(remote_text, status);
   if (status == JsonStatus::Ok) {
-    Prefs::SetString(store_key, remote_text);
+    store.SetString(store_key, remote_text);
     return record;
   }
-  if (status == JsonStatus::None) return Fallback(default_text, store_key);
+  if (status == JsonStatus::None) return Fallback(store, default_text, store_key);
   return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/json/json_record.hpp"
+#include "platform/prefs/prefs_store.hpp"
 
 namespace tw {
 
@@ -62,10 +63,11 @@ class DataAdsMediationConfig {
 void SortByValue(std::vector<StructID>& list);
 
 /// The record in force for a remote "my_mediation" text: a usable remote text (stored verbatim under
-/// `store_key`), else for an empty or null remote text the stored copy or, with nothing stored, `default_text`.
+/// `store_key` in `store`), else for an empty or null remote text the stored copy or, with nothing stored, `default_text`.
 /// Malformed text (remote, stored or default) gives no record; after a malformed remote text the stored copy is
 /// not tried. The record is shared so that strategies keep what they were given alive across a new record.
-std::shared_ptr<DataAdsMediationConfig> ResolveMediationRecord(std::string_view remote_text, std::string_view default_text,
+std::shared_ptr<DataAdsMediationConfig> ResolveMediationRecord(PrefsStore& store, std::string_view remote_text,
+                                                               std::string_view default_text,
                                                                std::string_view store_key);
 
 template <>

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/core/world.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "services/firebase_manager.hpp"
 #include "state/stored_record.hpp"
 #include "ui/ui_manager.hpp"
@@ -39,7 +39,7 @@ void DataGameManager::OnDestroy() {
 void DataGameManager::Init() {
   DataGame loaded;
   const StoredRecordState state =
-      ReadStoredRecord(DataGame::kKey, [&](std::string_view text) { return ReadDataGame(text, loaded); });
+      ReadStoredRecord(PrefsOf(GetWorld().Services()), DataGame::kKey, [&](std::string_view text) { return ReadDataGame(text, loaded); });
   dataGame = state == StoredRecordState::Read ? std::move(loaded) : DataGame{};
 
   first_open = dataGame.First_open();
@@ -62,7 +62,7 @@ void DataGameManager::FitToTables() {
   dataGame.SetKnifeUpgradeProgress(std::clamp(dataGame.KnifeUpgradeProgress(), 0, LastRow(baseKnifeUpgrades)));
 }
 
-void DataGameManager::SaveData() { Prefs::SetString(DataGame::kKey, DataGameToJson(dataGame)); }
+void DataGameManager::SaveData() { PrefsOf(GetWorld().Services()).SetString(DataGame::kKey, DataGameToJson(dataGame)); }
 
 void DataGameManager::AddMoney(float money) {
   const float sum = dataGame.Money() + money;

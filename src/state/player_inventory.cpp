@@ -6,7 +6,7 @@
 #include "ads/remote_config_controller.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "state/data_game_manager.hpp"
 #include "state/stored_record.hpp"
 
@@ -36,7 +36,7 @@ void PlayerInventory::Rebuild() {
     return;
   }
   DataInventory loaded;
-  if (ReadStoredRecord(DataInventory::kKey, [&](std::string_view text) { return ReadDataInventory(text, loaded); }) ==
+  if (ReadStoredRecord(PrefsOf(GetWorld().Services()), DataInventory::kKey, [&](std::string_view text) { return ReadDataInventory(text, loaded); }) ==
       StoredRecordState::Read) {
     data = std::move(loaded);
   }
@@ -143,6 +143,6 @@ bool PlayerInventory::CommitProcessedFish(const std::shared_ptr<FishItem>& dish)
 
 float PlayerInventory::GetTopFishValue() const { return scaledFish.empty() ? 0.0f : scaledFish.front()->value; }
 
-void PlayerInventory::SaveData() { Prefs::SetString(DataInventory::kKey, DataInventoryToJson(data)); }
+void PlayerInventory::SaveData() { PrefsOf(GetWorld().Services()).SetString(DataInventory::kKey, DataInventoryToJson(data)); }
 
 }  // namespace tw

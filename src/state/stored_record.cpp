@@ -1,18 +1,17 @@
 #include "state/stored_record.hpp"
 
 #include "platform/core/log.hpp"
-#include "platform/prefs/prefs.hpp"
 
 namespace tw {
 
-StoredRecordState ReadStoredRecord(std::string_view key, const std::function<JsonResult(std::string_view)>& read) {
-  const std::string text = Prefs::GetString(key, "");
+StoredRecordState ReadStoredRecord(PrefsStore& store, std::string_view key, const std::function<JsonResult(std::string_view)>& read) {
+  const std::string text = store.GetString(key, "");
   if (text.empty()) return StoredRecordState::Absent;
   const JsonResult result = read(text);
   if (result.Ok()) return StoredRecordState::Read;
   if (result.IsNone()) return StoredRecordState::Absent;
   const std::string backup = std::string(key) + "_corrupt";
-  Prefs::SetString(backup, text);
+  store.SetString(backup, text);
   Log::Error("Stored " + std::string(key) + " unreadable; kept under " + backup);
   Log::Warning(std::string(key) + ": " + result.error);
   return StoredRecordState::Unreadable;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/json/json_read.hpp"
+#include "platform/prefs/prefs_store.hpp"
 
 namespace tw {
 
@@ -19,7 +20,7 @@ enum class StoredRecordState {
   Unreadable,
 };
 
-/// Reads the text stored under `key` with `read`, which parses it into the caller's record.
-StoredRecordState ReadStoredRecord(std::string_view key, const std::function<JsonResult(std::string_view)>& read);
+/// Reads the text stored under `key` in `store` with `read`, which parses it into the caller's record.
+StoredRecordState ReadStoredRecord(PrefsStore& store, std::string_view key, const std::function<JsonResult(std::string_view)>& read);
 
 }  // namespace tw

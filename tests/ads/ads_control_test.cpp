@@ -6,7 +6,7 @@
 
 #include "ads_fakes.hpp"
 #include "fixtures/world_fixture.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
 
 namespace tw::test {
 namespace {
@@ -14,7 +14,6 @@ namespace {
 class HubTest : public WorldFixture {
  protected:
   HubTest() {
-    Prefs::Install(nullptr);
     hub = world.CreateNode("Hub")->AddComponent<AdsControl>();
     max = world.CreateNode("Max")->AddComponent<FakeMaxSide>();
     manual = world.CreateNode("Manual")->AddComponent<FakeFloorList>();

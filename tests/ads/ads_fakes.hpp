@@ -183,11 +183,11 @@ class SimOpenAdsSide : public MaxSideStrategy {
  public:
   void Init(const std::string& key, const std::string&, const std::string&, const std::string&,
             const std::string& idOpenAds) override {
-    auto network = SimAdNetworkA::Installed();
+    auto network = GetWorld().Services().Get<SimAdNetworkA>();
     if (!network) return;
     unit = idOpenAds;
     network->SdkInitialized.Add(Handle<SimOpenAdsSide>(this), [this](const SimSdkConfiguration& c) {
-      auto n = SimAdNetworkA::Installed();
+      auto n = GetWorld().Services().Get<SimAdNetworkA>();
       if (!c.success) return Done();
       n->Load(SimAdFormat::AppOpen, unit);
     });

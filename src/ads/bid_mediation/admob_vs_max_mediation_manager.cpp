@@ -2,6 +2,7 @@
 
 #include "ads/ads_control.hpp"
 #include "ads/bid_mediation/tier_pick.hpp"
+#include "platform/core/world.hpp"
 
 namespace tw {
 
@@ -43,7 +44,7 @@ void AdmobVsMaxMediationManager::Apply(const BidMediationSettings& s, bool resta
 }
 
 void AdmobVsMaxMediationManager::StartMax() {
-  auto network = SimAdNetworkA::Installed();
+  auto network = GetWorld().Services().Get<SimAdNetworkA>();
   if (!network) return;
   max_ = network;
   // One handler per start: it removes itself when it runs, so every start is handled exactly once.
@@ -78,7 +79,7 @@ void AdmobVsMaxMediationManager::OnMaxStarted(const SimSdkConfiguration& configu
 }
 
 void AdmobVsMaxMediationManager::StartAdmob() {
-  auto network = SimAdNetworkB::Installed();
+  auto network = GetWorld().Services().Get<SimAdNetworkB>();
   if (!network) return;
   initAdmob = true;
   initingAdmob = true;

@@ -7,6 +7,7 @@
 #include "ads/floor_mediation/load_delays.hpp"
 #include "ads/floor_mediation/max_revenue_subscription.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
 #include "platform/core/routine.hpp"
 
 namespace tw {
@@ -21,7 +22,7 @@ void AdmobVsMaxMediationManager::InitializeInterstitialAds() {
     events.LoadFailed.Add(this, &AdmobVsMaxMediationManager::OnInterstitialLoadFailed);
     events.DisplayFailed.Add(this, &AdmobVsMaxMediationManager::OnInterstitialDisplayFailed);
     events.Hidden.Add(this, &AdmobVsMaxMediationManager::OnInterstitialHidden);
-    SubscribeMaxRevenueOnce(*network, SimAdFormat::Interstitial);
+    SubscribeMaxRevenueOnce(GetWorld(), *network, SimAdFormat::Interstitial);
   }
   LoadInterstitial();
 }
@@ -65,7 +66,7 @@ void AdmobVsMaxMediationManager::LoadInterstitialAdAdmob(double v, bool withBenc
   if (!isInit || isLoadingFAAdmob) return;
   const std::string unit = withBenchmark ? GetIDFAWithBenchmark(v) : GetIDFA(v);
   if (unit.empty()) return;
-  auto network = SimAdNetworkB::Installed();
+  auto network = GetWorld().Services().Get<SimAdNetworkB>();
   if (!network) return;
   isLoadingFAAdmob = true;
   DestroyFAAdmob();
@@ -93,9 +94,9 @@ void AdmobVsMaxMediationManager::HoldInterstitial(std::shared_ptr<SimFullScreenA
   interstitialAd = std::move(ad);
   interstitialAdOnScreen = false;
   Handle<AdmobVsMaxMediationManager> self(this);
-  interstitialAd->Paid.Add(self, [](const SimAdValue& value) {
+  interstitialAd->Paid.Add(self, [this](const SimAdValue& value) {
     const float revenue = static_cast<float>(value.value_micros) / 1000000.0f;
-    FirebaseEvent::LogEventAdsImpresstion(kAdmobPlatform, "", "", revenue, "");
+    FirebaseEvent::LogEventAdsImpresstion(GetWorld(), kAdmobPlatform, "", "", revenue, "");
   });
   interstitialAd->ImpressionRecorded.Add(self, [] { Log::Info("Interstitial ad recorded an impression."); });
   interstitialAd->Clicked.Add(self, [] { Log::Info("Interstitial ad was clicked."); });

@@ -6,6 +6,7 @@
 #include "ads/floor_mediation/load_delays.hpp"
 #include "ads/floor_mediation/max_revenue_subscription.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
 
 namespace tw {
 namespace {
@@ -29,7 +30,7 @@ void AdmobVsMaxMediationManager::InitOpenAds() {
     events.LoadFailed.Add(this, &AdmobVsMaxMediationManager::OnOpenAdsLoadFailed);
     events.Hidden.Add(this, &AdmobVsMaxMediationManager::OnOpenAdsHidden);
     events.DisplayFailed.Add(this, &AdmobVsMaxMediationManager::OnOpenAdsDisplayFailed);
-    SubscribeMaxRevenueOnce(*network, SimAdFormat::AppOpen);
+    SubscribeMaxRevenueOnce(GetWorld(), *network, SimAdFormat::AppOpen);
   }
   LoadOpenAds();
 }
@@ -65,7 +66,7 @@ void AdmobVsMaxMediationManager::OnOpenAdsDisplayFailed(const std::string&, cons
 void AdmobVsMaxMediationManager::LoadAppOpenAdAdmob() {
   // The ad on screen reports its close, and the close loads the next one.
   if (openAdAdmobOnScreen) return;
-  auto network = SimAdNetworkB::Installed();
+  auto network = GetWorld().Services().Get<SimAdNetworkB>();
   if (!network) return;
   if (appOpenAdAdmob) {
     appOpenAdAdmob->Destroy();
@@ -101,9 +102,9 @@ void AdmobVsMaxMediationManager::HoldAppOpenAd(std::shared_ptr<SimFullScreenAdB>
   if (appOpenAdAdmob) appOpenAdAdmob->Destroy();
   appOpenAdAdmob = std::move(ad);
   Handle<AdmobVsMaxMediationManager> self(this);
-  appOpenAdAdmob->Paid.Add(self, [](const SimAdValue& value) {
+  appOpenAdAdmob->Paid.Add(self, [this](const SimAdValue& value) {
     const float revenue = static_cast<float>(value.value_micros) / 1000000.0f;
-    FirebaseEvent::LogEventAdsImpresstion(kAdmobPlatform, "", "", revenue, kAdmobPlatform);
+    FirebaseEvent::LogEventAdsImpresstion(GetWorld(), kAdmobPlatform, "", "", revenue, kAdmobPlatform);
     Log::Info("App open ad paid " + std::to_string(value.value_micros) + " " + value.currency_code + ".");
   });
   appOpenAdAdmob->ImpressionRecorded.Add(self, [] { Log::Info("App open ad recorded an impression."); });

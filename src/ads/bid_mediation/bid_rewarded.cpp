@@ -7,6 +7,7 @@
 #include "ads/floor_mediation/load_delays.hpp"
 #include "ads/floor_mediation/max_revenue_subscription.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
 #include "platform/core/routine.hpp"
 
 namespace tw {
@@ -24,7 +25,7 @@ void AdmobVsMaxMediationManager::InitializeRewardedAds() {
     events.Clicked.Add(this, &AdmobVsMaxMediationManager::OnRewardedClicked);
     events.Hidden.Add(this, &AdmobVsMaxMediationManager::OnRewardedHidden);
     events.RewardReceived.Add(this, &AdmobVsMaxMediationManager::OnRewardReceived);
-    SubscribeMaxRevenueOnce(*network, SimAdFormat::Rewarded);
+    SubscribeMaxRevenueOnce(GetWorld(), *network, SimAdFormat::Rewarded);
   }
   LoadRewardedAd();
 }
@@ -84,7 +85,7 @@ void AdmobVsMaxMediationManager::LoadRewardedAdMob(double x, bool withBenchmark)
   if (!isInit || isLoadingRWAdmob) return;
   const std::string unit = withBenchmark ? GetIDRWWithBenchmark(x) : GetIDRW(x);
   if (unit.empty()) return;
-  auto network = SimAdNetworkB::Installed();
+  auto network = GetWorld().Services().Get<SimAdNetworkB>();
   if (!network) return;
   isLoadingRWAdmob = true;
   DestroyRWAdmob();
@@ -113,9 +114,9 @@ void AdmobVsMaxMediationManager::HoldRewarded(std::shared_ptr<SimFullScreenAdB> 
   _rewardedAd = std::move(ad);
   rewardedAdOnScreen = false;
   Handle<AdmobVsMaxMediationManager> self(this);
-  _rewardedAd->Paid.Add(self, [](const SimAdValue& value) {
+  _rewardedAd->Paid.Add(self, [this](const SimAdValue& value) {
     const float revenue = static_cast<float>(value.value_micros) / 1000000.0f;
-    FirebaseEvent::LogEventAdsImpresstion(kAdmobPlatform, "", "", revenue, "");
+    FirebaseEvent::LogEventAdsImpresstion(GetWorld(), kAdmobPlatform, "", "", revenue, "");
   });
   _rewardedAd->ImpressionRecorded.Add(self, [] { Log::Info("Rewarded ad recorded an impression."); });
   _rewardedAd->Clicked.Add(self, [] { Log::Info("Rewarded ad was clicked."); });

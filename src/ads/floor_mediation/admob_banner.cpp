@@ -4,6 +4,7 @@
 #include "ads/firebase_event.hpp"
 #include "ads/floor_mediation/load_delays.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
 
 namespace tw {
 
@@ -47,7 +48,7 @@ void AdmobBanner::HideView() {
 
 void AdmobBanner::CreateBannerView() {
   DestroyBannerView();
-  auto network = SimAdNetworkB::Installed();
+  auto network = GetWorld().Services().Get<SimAdNetworkB>();
   if (!network) return;
   // The simulated view has one place on screen; on a phone it is the top-right corner at 320 x 50 dp.
   _bannerView = network->CreateBannerView(_adUnitId);
@@ -57,8 +58,9 @@ void AdmobBanner::CreateBannerView() {
     ++bannerRetryAttempt;
     Invoke("LoadBannerAdMobAgain", BackoffSeconds(bannerRetryAttempt), [this] { LoadBannerAdMobAgain(); });
   });
-  _bannerView->Paid.Add(self, [](const SimAdValue& value) {
-    FirebaseEvent::LogEventAdsImpresstion(kPlatform, "", "", static_cast<float>(value.value_micros / 1000000.0f), "");
+  _bannerView->Paid.Add(self, [this](const SimAdValue& value) {
+    FirebaseEvent::LogEventAdsImpresstion(GetWorld(), kPlatform, "", "",
+                                          static_cast<float>(value.value_micros / 1000000.0f), "");
   });
 }
 

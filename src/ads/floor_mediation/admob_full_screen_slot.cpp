@@ -3,6 +3,7 @@
 #include "ads/ads_control.hpp"
 #include "ads/firebase_event.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
 
 namespace tw {
 
@@ -27,7 +28,7 @@ AdmobFullScreenSlot::AdmobFullScreenSlot(SimAdFormat format, Component& owner,
 
 void AdmobFullScreenSlot::Load(const std::string& id) {
   if (loading_) return;
-  auto network = SimAdNetworkB::Installed();
+  auto network = owner_->GetWorld().Services().Get<SimAdNetworkB>();
   if (!network) return;
   loading_ = true;
   if (ad_) {
@@ -60,8 +61,9 @@ void AdmobFullScreenSlot::Hold(std::shared_ptr<SimFullScreenAdB> ad) {
   ad_ = std::move(ad);
   const bool inter = Interstitial();
   const Handle<Component> owner = Owner();
-  ad_->Paid.Add(owner, [](const SimAdValue& value) {
-    FirebaseEvent::LogEventAdsImpresstion(kPlatform, "", "", static_cast<float>(value.value_micros / 1000000.0f), "");
+  ad_->Paid.Add(owner, [this](const SimAdValue& value) {
+    FirebaseEvent::LogEventAdsImpresstion(owner_->GetWorld(), kPlatform, "", "",
+                                          static_cast<float>(value.value_micros / 1000000.0f), "");
   });
   ad_->ImpressionRecorded.Add(owner, [inter] {
     Log::Info(inter ? "Interstitial ad recorded an impression." : "Rewarded ad recorded an impression.");

@@ -1,12 +1,13 @@
 #include "ads/floor_mediation/admob_sdk_start.hpp"
 
 #include "ads/ads_control.hpp"
+#include "platform/core/world.hpp"
 #include "platform/services/sim_ad_network_b.hpp"
 
 namespace tw {
 
 bool StartAdmobForFloors(Component& owner, std::function<void()> loads) {
-  auto network = SimAdNetworkB::Installed();
+  auto network = owner.GetWorld().Services().Get<SimAdNetworkB>();
   if (!network) return false;
   network->Initialize([guard = Handle<Component>(&owner), loads = std::move(loads)] {
     if (!guard) return;

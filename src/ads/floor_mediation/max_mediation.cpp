@@ -6,6 +6,7 @@
 #include "ads/floor_mediation/load_delays.hpp"
 #include "ads/floor_mediation/max_revenue_subscription.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
 
 namespace tw {
 
@@ -18,7 +19,7 @@ void MaxMediation::Init(const std::string& maxSDKKey, const std::string& idFaMax
   idOpenAds = idOpen;
   // A later record only changes the units: the SDK starts once and its events are subscribed once.
   if (initMax) return;
-  auto network = SimAdNetworkA::Installed();
+  auto network = GetWorld().Services().Get<SimAdNetworkA>();
   if (!network) return;
   initMax = true;
   network_ = network;
@@ -49,7 +50,7 @@ void MaxMediation::InitOpenAds(SimAdNetworkA& network) {
   auto& events = network.Events(SimAdFormat::AppOpen);
   events.Loaded.Add(this, &MaxMediation::OnOpenAdsLoaded);
   events.Hidden.Add(this, &MaxMediation::OnOpenAdsHidden);
-  SubscribeMaxRevenueOnce(network, SimAdFormat::AppOpen);
+  SubscribeMaxRevenueOnce(GetWorld(), network, SimAdFormat::AppOpen);
   events.DisplayFailed.Add(this, &MaxMediation::OnOpenAdsDisplayFailed);
   events.LoadFailed.Add(this, &MaxMediation::OnOpenAdsLoadFailed);
   LoadOpenAds();
@@ -61,7 +62,7 @@ void MaxMediation::InitializeInterstitialAds(SimAdNetworkA& network) {
   events.LoadFailed.Add(this, &MaxMediation::OnInterstitialLoadFailed);
   events.DisplayFailed.Add(this, &MaxMediation::OnInterstitialDisplayFailed);
   events.Hidden.Add(this, &MaxMediation::OnInterstitialHidden);
-  SubscribeMaxRevenueOnce(network, SimAdFormat::Interstitial);
+  SubscribeMaxRevenueOnce(GetWorld(), network, SimAdFormat::Interstitial);
   LoadInterstitial();
 }
 
@@ -74,12 +75,12 @@ void MaxMediation::InitializeRewardedAds(SimAdNetworkA& network) {
   events.Clicked.Add(this, &MaxMediation::OnRewardedClicked);
   events.Hidden.Add(this, &MaxMediation::OnRewardedHidden);
   events.RewardReceived.Add(this, &MaxMediation::OnRewardReceived);
-  SubscribeMaxRevenueOnce(network, SimAdFormat::Rewarded);
+  SubscribeMaxRevenueOnce(GetWorld(), network, SimAdFormat::Rewarded);
   LoadRewardedAd();
 }
 
 void MaxMediation::InitializeBannerAds(SimAdNetworkA& network) {
-  SubscribeMaxRevenueOnce(network, SimAdFormat::Banner);
+  SubscribeMaxRevenueOnce(GetWorld(), network, SimAdFormat::Banner);
   network.CreateBanner(idBNMax, "top_right");
   network.SetBannerExtraParameter(idBNMax, "adaptive_baner", "true");
   // A show asked for before the SDK was ready must not be lost when the banner appears.

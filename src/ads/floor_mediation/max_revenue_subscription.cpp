@@ -26,18 +26,20 @@ bool SameNetwork(const std::weak_ptr<SimAdNetworkA>& a, const std::shared_ptr<Si
 
 }  // namespace
 
-void ReportMaxRevenue(const SimAdInfo& info) {
-  FirebaseEvent::LogEventAdsImpresstion("applovin_max_sdk", info.unit_id, info.format, info.revenue, info.network_name);
+void ReportMaxRevenue(World& world, const SimAdInfo& info) {
+  FirebaseEvent::LogEventAdsImpresstion(world, "applovin_max_sdk", info.unit_id, info.format, info.revenue,
+                                        info.network_name);
 }
 
-void SubscribeMaxRevenueOnce(SimAdNetworkA& network, SimAdFormat format) {
+void SubscribeMaxRevenueOnce(World& world, SimAdNetworkA& network, SimAdFormat format) {
   auto& registry = Registry();
   std::erase_if(registry, [](const Subscribed& s) { return s.network.expired(); });
   std::shared_ptr<SimAdNetworkA> shared = network.shared_from_this();
   for (const Subscribed& s : registry)
     if (s.format == format && SameNetwork(s.network, shared)) return;
   registry.push_back(Subscribed{shared, format});
-  auto report = [](const std::string&, const SimAdInfo& info) { ReportMaxRevenue(info); };
+  // The network is one of the world's services, so the world outlives its handlers.
+  auto report = [w = &world](const std::string&, const SimAdInfo& info) { ReportMaxRevenue(*w, info); };
   if (format == SimAdFormat::Banner) {
     network.Banner.RevenuePaid.Add(report);
   } else {

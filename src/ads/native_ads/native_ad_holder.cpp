@@ -20,7 +20,7 @@ void NativeAdHolder::FetchAd() {
       if (holder && holder->fetch_serial_ == serial) holder->Deliver(answer);
     });
   };
-  std::shared_ptr<SimNativeAds> service = SimNativeAds::Installed();
+  std::shared_ptr<SimNativeAds> service = GetWorld().Services().Get<SimNativeAds>();
   if (!service) {
     deliver(SimPanelAnswer{std::nullopt, "no native ad service"});
     return;

@@ -16,7 +16,7 @@ void NativeAdmobManager::RequestNativeAd(int at) {
     isLoadingNativeAds = false;
     return;
   }
-  std::shared_ptr<SimNativeAds> service = SimNativeAds::Installed();
+  std::shared_ptr<SimNativeAds> service = GetWorld().Services().Get<SimNativeAds>();
   if (!service) {
     // Without the network nothing could ever answer, and walking the list would never pause.
     Log::Error("NativeAdmobManager: no native ad network installed");

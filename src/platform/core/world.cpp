@@ -10,7 +10,6 @@
 namespace tw {
 namespace {
 
-World* g_current = nullptr;
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 
 // Runs one component callback behind the failure boundary; the label is built only when something was thrown.
@@ -29,17 +28,14 @@ void Call(Component& c, const char* callback, F&& f) {
 
 bool World::Live(const Component* c) { return !c->IsDestroyed() && !c->destroy_requested_; }
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() = default;
 
 World::~World() {
   DestroyRoots(true);
   for (auto& r : routines_)
     if (r.co) r.co.destroy();
   routines_.clear();
-  if (g_current == this) g_current = previous_;
 }
-
-World* World::Current() { return g_current; }
 
 void World::Guard(std::string_view what, const std::function<void()>& fn) {
   try {

@@ -35,9 +35,6 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  /// The world of this run (the last one constructed and still alive), for code with no node at hand.
-  static World* Current();
-
   // Frames.
   /// Runs one frame whose wall-clock length was `raw_delta` seconds.
   void Step(double raw_delta);
@@ -245,7 +242,6 @@ class World {
   int active_scene_index_ = -1;
   int building_scene_ = -1;
 
-  World* previous_ = nullptr;  // the world that was current before this one
   bool in_step_ = false;
   bool quit_requested_ = false;
   int target_frame_rate_ = 60;

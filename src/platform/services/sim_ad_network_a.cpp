@@ -1,22 +1,11 @@
 #include "platform/services/sim_ad_network_a.hpp"
 
-#include <mutex>
 #include <thread>
 
 #include "platform/core/world.hpp"
 
 namespace tw {
 namespace {
-
-std::mutex& InstallMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-std::shared_ptr<SimAdNetworkA>& Slot() {
-  static std::shared_ptr<SimAdNetworkA> network;
-  return network;
-}
 
 constexpr double kStartSeconds = 0.1;
 
@@ -34,17 +23,6 @@ const char* SimAdFormatLabel(SimAdFormat format) {
 
 SimAdNetworkA::SimAdNetworkA(std::shared_ptr<AdSimBehaviour> behaviour, SimConsentGeography geography)
     : behaviour_(behaviour ? std::move(behaviour) : AdSimBehaviour::Scripted()), geography_(geography) {}
-
-void SimAdNetworkA::Install(std::shared_ptr<SimAdNetworkA> network) {
-  std::unique_lock lock(InstallMutex());
-  std::swap(Slot(), network);
-  lock.unlock();
-}
-
-std::shared_ptr<SimAdNetworkA> SimAdNetworkA::Installed() {
-  std::lock_guard lock(InstallMutex());
-  return Slot();
-}
 
 void SimAdNetworkA::Attach(World& world) { ServiceTickSystem::AttachTo(world, shared_from_this()); }
 

@@ -51,9 +51,6 @@ class SimAdNetworkA : public ServiceTicker, public std::enable_shared_from_this<
  public:
   explicit SimAdNetworkA(std::shared_ptr<AdSimBehaviour> behaviour, SimConsentGeography geography = SimConsentGeography::Other);
 
-  static void Install(std::shared_ptr<SimAdNetworkA> network);
-  static std::shared_ptr<SimAdNetworkA> Installed();
-
   /// Ticks this network with `world` and delivers its events through that world's queue.
   void Attach(World& world);
   void Tick(World& world) override;

@@ -1,23 +1,12 @@
 #include "platform/services/sim_ad_network_b.hpp"
 
 #include <cmath>
-#include <mutex>
 #include <thread>
 
 #include "platform/core/world.hpp"
 
 namespace tw {
 namespace {
-
-std::mutex& InstallMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-std::shared_ptr<SimAdNetworkB>& Slot() {
-  static std::shared_ptr<SimAdNetworkB> network;
-  return network;
-}
 
 SimAdValue ValueOf(const SimUnitScript& answer) {
   return SimAdValue{static_cast<std::int64_t>(std::llround(answer.price * 1e6)), "USD"};
@@ -130,17 +119,6 @@ void SimBannerViewB::Show() {
 
 SimAdNetworkB::SimAdNetworkB(std::shared_ptr<AdSimBehaviour> behaviour)
     : behaviour_(behaviour ? std::move(behaviour) : AdSimBehaviour::Scripted()) {}
-
-void SimAdNetworkB::Install(std::shared_ptr<SimAdNetworkB> network) {
-  std::unique_lock lock(InstallMutex());
-  std::swap(Slot(), network);
-  lock.unlock();
-}
-
-std::shared_ptr<SimAdNetworkB> SimAdNetworkB::Installed() {
-  std::lock_guard lock(InstallMutex());
-  return Slot();
-}
 
 void SimAdNetworkB::Attach(World& world) { ServiceTickSystem::AttachTo(world, shared_from_this()); }
 

@@ -93,8 +93,6 @@ class SimAdNetworkB : public ServiceTicker, public std::enable_shared_from_this<
  public:
   explicit SimAdNetworkB(std::shared_ptr<AdSimBehaviour> behaviour);
 
-  static void Install(std::shared_ptr<SimAdNetworkB> network);
-  static std::shared_ptr<SimAdNetworkB> Installed();
 
   void Attach(World& world);
   void Tick(World& world) override;

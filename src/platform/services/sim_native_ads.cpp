@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -10,16 +9,6 @@
 
 namespace tw {
 namespace {
-
-std::mutex& InstallMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-std::shared_ptr<SimNativeAds>& Slot() {
-  static std::shared_ptr<SimNativeAds> service;
-  return service;
-}
 
 /// A creative for runs whose file lists none.
 SimNativeCreative BuiltInCreative() {
@@ -141,17 +130,6 @@ void SimNativeAdLoaderB::LoadAd(const SimAdRequest& /*request*/) {
 SimNativeAds::SimNativeAds(std::shared_ptr<AdSimBehaviour> behaviour, std::vector<SimNativeCreative> creatives)
     : behaviour_(behaviour ? std::move(behaviour) : AdSimBehaviour::Scripted()), creatives_(std::move(creatives)) {
   if (creatives_.empty()) creatives_.push_back(BuiltInCreative());
-}
-
-void SimNativeAds::Install(std::shared_ptr<SimNativeAds> service) {
-  std::unique_lock lock(InstallMutex());
-  std::swap(Slot(), service);
-  lock.unlock();
-}
-
-std::shared_ptr<SimNativeAds> SimNativeAds::Installed() {
-  std::lock_guard lock(InstallMutex());
-  return Slot();
 }
 
 SimNativeAds::CreativesResult SimNativeAds::LoadCreatives(const std::string& path) {

@@ -102,8 +102,6 @@ class SimNativeAds : public ServiceTicker, public std::enable_shared_from_this<S
  public:
   SimNativeAds(std::shared_ptr<AdSimBehaviour> behaviour, std::vector<SimNativeCreative> creatives = {});
 
-  static void Install(std::shared_ptr<SimNativeAds> service);
-  static std::shared_ptr<SimNativeAds> Installed();
 
   struct CreativesResult {
     std::vector<SimNativeCreative> creatives;

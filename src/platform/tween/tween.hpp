@@ -16,10 +16,10 @@ namespace tw {
 ///   Tween::Scale(panel, 1.0f, 0.25f).SetEase(Ease::OutBack).SetRealTime();
 ///   Tween::Delay(this, 2.0f, [this] { Hide(); }).SetRealTime();
 ///
-/// `owner` is the node or component the tween belongs to (nullptr: none; see TweenOwner): when it is destroyed the
-/// tween dies without completing. The node tweens are owned by their node. Tweens towards a target read their
-/// start value when they start, after any delay. The world is the owner's, or World::Current() without one;
-/// with no world at all an error is logged and the handle is empty.
+/// `owner` is the node or component the tween belongs to, or the world of a tween without one (see TweenOwner):
+/// when the owner is destroyed the tween dies without completing. The node tweens are owned by their node. Tweens
+/// towards a target read their start value when they start, after any delay. With no world at all an error is
+/// logged and the handle is empty.
 class Tween {
  public:
   /// The node's world position.

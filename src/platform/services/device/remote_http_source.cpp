@@ -1,4 +1,4 @@
-#include "platform/services/remote_http_source.hpp"
+#include "platform/services/device/remote_http_source.hpp"
 
 #include <curl/curl.h>
 

@@ -1,4 +1,4 @@
-#include "platform/services/local_clock_manual.hpp"
+#include "platform/services/memory/local_clock_manual.hpp"
 
 namespace tw {
 

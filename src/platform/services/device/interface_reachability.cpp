@@ -1,4 +1,4 @@
-#include "platform/services/reachability.hpp"
+#include "platform/services/device/interface_reachability.hpp"
 
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -7,21 +7,11 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
+#include <memory>
 #include <string_view>
 
 namespace tw {
 namespace {
-
-struct Installation {
-  std::mutex mutex;
-  std::shared_ptr<Reachability> service;
-};
-
-Installation& Current() {
-  static Installation installation;
-  return installation;
-}
 
 bool Routable(const sockaddr* address) {
   if (address == nullptr) return false;
@@ -40,17 +30,10 @@ bool Routable(const sockaddr* address) {
 
 }  // namespace
 
-void Reachability::Install(std::shared_ptr<Reachability> service) {
-  Installation& installation = Current();
-  std::lock_guard lock(installation.mutex);
-  installation.service = std::move(service);
-}
-
-std::shared_ptr<Reachability> Reachability::Installed() {
-  Installation& installation = Current();
-  std::lock_guard lock(installation.mutex);
-  if (!installation.service) installation.service = std::make_shared<InterfaceReachability>();
-  return installation.service;
+std::shared_ptr<const Reachability> ReachabilityOf(const ServiceRegistry& services) {
+  if (auto service = services.Get<Reachability>()) return service;
+  static const auto machine = std::make_shared<const InterfaceReachability>();
+  return machine;
 }
 
 std::vector<NetworkInterfaceInfo> MachineInterfaces() {

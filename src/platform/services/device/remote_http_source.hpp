@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/services/remote_document.hpp"
+#include "platform/services/device/remote_document.hpp"
 
 namespace tw {
 

@@ -1,10 +1,10 @@
-#include "platform/services/remote_document.hpp"
+#include "platform/services/device/remote_document.hpp"
 
 #include <fstream>
 #include <sstream>
 
 #include "platform/json/json_read.hpp"
-#include "platform/services/remote_http_source.hpp"
+#include "platform/services/device/remote_http_source.hpp"
 
 namespace tw {
 

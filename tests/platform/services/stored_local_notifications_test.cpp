@@ -1,4 +1,4 @@
-#include "platform/services/local_notifications_sim.hpp"
+#include "platform/services/device/stored_local_notifications.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,26 +8,23 @@
 
 #include "fixtures/world_fixture.hpp"
 #include "platform/prefs/memory_prefs.hpp"
-#include "platform/prefs/prefs.hpp"
-#include "platform/services/local_clock_manual.hpp"
+#include "platform/prefs/prefs_of.hpp"
+#include "platform/services/memory/local_clock_manual.hpp"
 #include "platform/services/local_clock_zones.hpp"
 
 namespace tw {
 namespace {
 
-class SimNotificationsTest : public test::WorldFixture {
+class StoredNotificationsTest : public test::WorldFixture {
  protected:
-  SimNotificationsTest() {
-    Prefs::Install(std::make_shared<MemoryPrefs>());
-    LocalClock::Install(clock);
+  StoredNotificationsTest() {
+    world.Services().Provide<LocalClock>(clock);
     clock->SetLocal({2024, 5, 1, 9, 0, 0, 0});
     sim->Attach(world);
   }
-  ~SimNotificationsTest() override {
-    LocalClock::Install(nullptr);
-    Prefs::Install(nullptr);
-  }
 
+  /// The store of the world now: a later run of the service reads it again.
+  std::shared_ptr<PrefsStore> Store() const { return world.Services().Get<PrefsStore>(); }
   LocalNotification At(const std::string& data, int hour) {
     return {"Title " + data, "Text " + data, "smallicon", "largeicon",
             clock->Resolve({2024, 5, 1, hour, 0, 0, 0}), data, "default_channel"};
@@ -45,20 +42,20 @@ class SimNotificationsTest : public test::WorldFixture {
 
   std::shared_ptr<ManualLocalClock> clock =
       std::make_shared<ManualLocalClock>(std::make_shared<TableTimeZone>(120), 0);
-  std::shared_ptr<SimLocalNotifications> sim = std::make_shared<SimLocalNotifications>();
+  std::shared_ptr<StoredLocalNotifications> sim = std::make_shared<StoredLocalNotifications>(Store());
 };
 
-TEST_F(SimNotificationsTest, KeepsTheScheduleInThePreferencesStore) {
+TEST_F(StoredNotificationsTest, KeepsTheScheduleInThePreferencesStore) {
   sim->Schedule(At("d0", 20));
   sim->Schedule(At("d1", 22));
-  EXPECT_TRUE(Prefs::HasKey(SimLocalNotifications::kStoreKey));
+  EXPECT_TRUE(PrefsOf(world.Services()).HasKey(StoredLocalNotifications::kStoreKey));
 
   // A later run reads the same schedule back, fire times included.
-  SimLocalNotifications next_run;
+  StoredLocalNotifications next_run(Store());
   EXPECT_EQ(next_run.Scheduled(), (std::vector<LocalNotification>{At("d0", 20), At("d1", 22)}));
 }
 
-TEST_F(SimNotificationsTest, ShowsEachNotificationWhenItsTimeComesOnlyWithThePermission) {
+TEST_F(StoredNotificationsTest, ShowsEachNotificationWhenItsTimeComesOnlyWithThePermission) {
   Grant();
   sim->Schedule(At("d0", 20));
   sim->Schedule(At("d1", 22));
@@ -73,7 +70,7 @@ TEST_F(SimNotificationsTest, ShowsEachNotificationWhenItsTimeComesOnlyWithThePer
   EXPECT_EQ(log.Count(LogLevel::Info, "Notification shown [d0]: Title d0 - Text d0"), 1);
 }
 
-TEST_F(SimNotificationsTest, DropsDueNotificationsUnseenWithoutThePermission) {
+TEST_F(StoredNotificationsTest, DropsDueNotificationsUnseenWithoutThePermission) {
   sim->Schedule(At("d0", 20));
   clock->SetLocal({2024, 5, 1, 21, 0, 0, 0});
   Frames(1);
@@ -81,7 +78,7 @@ TEST_F(SimNotificationsTest, DropsDueNotificationsUnseenWithoutThePermission) {
   EXPECT_TRUE(sim->Scheduled().empty());
 }
 
-TEST_F(SimNotificationsTest, CancelAllRemovesShownAndScheduled) {
+TEST_F(StoredNotificationsTest, CancelAllRemovesShownAndScheduled) {
   Grant();
   sim->Schedule(At("d0", 10));
   sim->Schedule(At("d1", 22));
@@ -92,19 +89,19 @@ TEST_F(SimNotificationsTest, CancelAllRemovesShownAndScheduled) {
   sim->CancelAll();
   EXPECT_TRUE(sim->Shown().empty());
   EXPECT_TRUE(sim->Scheduled().empty());
-  EXPECT_TRUE(SimLocalNotifications().Scheduled().empty());
+  EXPECT_TRUE(StoredLocalNotifications(Store()).Scheduled().empty());
 }
 
-TEST_F(SimNotificationsTest, PermissionIsPendingUntilAnswered) {
+TEST_F(StoredNotificationsTest, PermissionIsPendingUntilAnswered) {
   struct Case {
-    SimLocalNotifications::PermissionAnswer answer;
+    StoredLocalNotifications::PermissionAnswer answer;
     NotificationPermission after_a_frame;
   };
-  for (const Case c : {Case{SimLocalNotifications::PermissionAnswer::Grant, NotificationPermission::Granted},
-                       Case{SimLocalNotifications::PermissionAnswer::Deny, NotificationPermission::Denied},
-                       Case{SimLocalNotifications::PermissionAnswer::Wait, NotificationPermission::Pending}}) {
-    Prefs::Install(std::make_shared<MemoryPrefs>());  // a device never asked before
-    auto scripted = std::make_shared<SimLocalNotifications>(c.answer);
+  for (const Case c : {Case{StoredLocalNotifications::PermissionAnswer::Grant, NotificationPermission::Granted},
+                       Case{StoredLocalNotifications::PermissionAnswer::Deny, NotificationPermission::Denied},
+                       Case{StoredLocalNotifications::PermissionAnswer::Wait, NotificationPermission::Pending}}) {
+    world.Services().Provide<PrefsStore>(std::make_shared<MemoryPrefs>());  // a device never asked before
+    auto scripted = std::make_shared<StoredLocalNotifications>(Store(), c.answer);
     scripted->Attach(world);
     EXPECT_EQ(scripted->Permission(), NotificationPermission::NotRequested);
     scripted->RequestPermission();
@@ -114,23 +111,25 @@ TEST_F(SimNotificationsTest, PermissionIsPendingUntilAnswered) {
     Frames(3);
     EXPECT_EQ(scripted->Permission(), c.after_a_frame);
   }
-  auto waiting = std::make_shared<SimLocalNotifications>(SimLocalNotifications::PermissionAnswer::Wait);
+  auto waiting =
+      std::make_shared<StoredLocalNotifications>(Store(), StoredLocalNotifications::PermissionAnswer::Wait);
   waiting->RequestPermission();
   waiting->AnswerPermission(false);
   EXPECT_EQ(waiting->Permission(), NotificationPermission::Denied);
 }
 
-TEST_F(SimNotificationsTest, ThePlayersAnswerOutlivesTheRunAndACancel) {
+TEST_F(StoredNotificationsTest, ThePlayersAnswerOutlivesTheRunAndACancel) {
   for (const bool granted : {true, false}) {
-    Prefs::Install(std::make_shared<MemoryPrefs>());
+    world.Services().Provide<PrefsStore>(std::make_shared<MemoryPrefs>());
     {
-      auto first_run = std::make_shared<SimLocalNotifications>(SimLocalNotifications::PermissionAnswer::Wait);
+      auto first_run =
+          std::make_shared<StoredLocalNotifications>(Store(), StoredLocalNotifications::PermissionAnswer::Wait);
       first_run->RequestPermission();
       first_run->AnswerPermission(granted);
       first_run->CancelAll();
     }
     // A later run that does not ask again still shows its notifications when the player had granted them.
-    auto next_run = std::make_shared<SimLocalNotifications>();
+    auto next_run = std::make_shared<StoredLocalNotifications>(Store());
     next_run->Attach(world);
     EXPECT_EQ(next_run->Permission(), granted ? NotificationPermission::Granted : NotificationPermission::Denied);
     clock->SetLocal({2024, 5, 1, 9, 0, 0, 0});
@@ -141,7 +140,7 @@ TEST_F(SimNotificationsTest, ThePlayersAnswerOutlivesTheRunAndACancel) {
   }
 }
 
-TEST_F(SimNotificationsTest, ATapHandsTheNotificationsDataBackOnce) {
+TEST_F(StoredNotificationsTest, ATapHandsTheNotificationsDataBackOnce) {
   Grant();
   sim->Schedule(At("d0-1", 10));
   clock->SetLocal({2024, 5, 1, 10, 30, 0, 0});
@@ -154,15 +153,15 @@ TEST_F(SimNotificationsTest, ATapHandsTheNotificationsDataBackOnce) {
   EXPECT_TRUE(sim->Shown().empty());
 }
 
-TEST_F(SimNotificationsTest, ADamagedStoreIsDroppedWithAWarningNamingTheKey) {
-  Prefs::SetString(SimLocalNotifications::kStoreKey, R"({"scheduled":[{"title":5}]})");
-  SimLocalNotifications damaged;
+TEST_F(StoredNotificationsTest, ADamagedStoreIsDroppedWithAWarningNamingTheKey) {
+  PrefsOf(world.Services()).SetString(StoredLocalNotifications::kStoreKey, R"({"scheduled":[{"title":5}]})");
+  StoredLocalNotifications damaged(Store());
   EXPECT_TRUE(damaged.Scheduled().empty());
   EXPECT_TRUE(log.Contains("\"sim_local_notifications\" is unreadable"));
-  EXPECT_FALSE(Prefs::HasKey(SimLocalNotifications::kStoreKey));
+  EXPECT_FALSE(PrefsOf(world.Services()).HasKey(StoredLocalNotifications::kStoreKey));
 }
 
-TEST_F(SimNotificationsTest, RegisteringAChannelTwiceKeepsOne) {
+TEST_F(StoredNotificationsTest, RegisteringAChannelTwiceKeepsOne) {
   sim->RegisterChannel({"default_channel", "Default Channel", "Generic notifications", 3});
   sim->RegisterChannel({"default_channel", "Default Channel", "Generic notifications", 3});
   EXPECT_EQ(sim->Channels(),

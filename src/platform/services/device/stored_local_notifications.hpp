@@ -6,27 +6,30 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/prefs/prefs_store.hpp"
 #include "platform/services/local_notifications.hpp"
 #include "platform/services/service_tick.hpp"
 
 namespace tw {
 
-/// Local notifications for the desktop and for tests. Scheduled and shown entries are kept in the preferences
-/// store under kStoreKey (read once, written through on every change), so they outlive the run as a phone's
-/// schedule does, together with the player's last answer to the permission, which a phone also keeps across
-/// runs; a notification is shown (logged) in the first frame at which the local clock has reached its fire time
-/// and the player has granted the permission. Without the permission a due notification is dropped unseen.
+/// Local notifications for the desktop and for tests. Scheduled and shown entries are kept in the preferences store
+/// it is given, under kStoreKey (read once, written through on every change), so they outlive the run as a phone's
+/// schedule does, together with the player's last answer to the permission, which a phone also keeps across runs.
+/// A notification is shown (logged) in the first frame at which the local clock of the world that ticks the
+/// service has reached its fire time and the player has granted the permission. Without the permission a due
+/// notification is dropped unseen.
 ///
 /// The permission answer is scripted: granted or denied in the frame after the request, or left pending until
 /// AnswerPermission (a player who takes their time). Answers and shows need the service attached to a world.
-class SimLocalNotifications final : public LocalNotifications,
-                                    public ServiceTicker,
-                                    public std::enable_shared_from_this<SimLocalNotifications> {
+class StoredLocalNotifications final : public LocalNotifications,
+                                       public ServiceTicker,
+                                       public std::enable_shared_from_this<StoredLocalNotifications> {
  public:
   static constexpr const char* kStoreKey = "sim_local_notifications";
 
   enum class PermissionAnswer { Grant, Deny, Wait };
-  explicit SimLocalNotifications(PermissionAnswer answer = PermissionAnswer::Grant) : answer_(answer) {}
+  explicit StoredLocalNotifications(std::shared_ptr<PrefsStore> store, PermissionAnswer answer = PermissionAnswer::Grant)
+      : store_(std::move(store)), answer_(answer) {}
 
   void Attach(World& world);
   void Tick(World& world) override;
@@ -61,6 +64,7 @@ class SimLocalNotifications final : public LocalNotifications,
   Lists& Load() const;
   void Save() const;
 
+  std::shared_ptr<PrefsStore> store_;
   PermissionAnswer answer_;
   bool pending_ = false;
   int permission_requests_ = 0;

@@ -1,4 +1,4 @@
-#include "platform/services/analytics_memory_sink.hpp"
+#include "platform/services/memory/analytics_memory_sink.hpp"
 
 namespace tw {
 

@@ -1,12 +1,12 @@
-#include "platform/services/local_notifications_sim.hpp"
+#include "platform/services/device/stored_local_notifications.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 
 #include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
 #include "platform/json/json_record.hpp"
-#include "platform/prefs/prefs.hpp"
 
 namespace tw {
 namespace {
@@ -74,15 +74,15 @@ struct JsonFields<StoredNotifications> {
   }
 };
 
-void SimLocalNotifications::Attach(World& world) { ServiceTickSystem::AttachTo(world, shared_from_this()); }
+void StoredLocalNotifications::Attach(World& world) { ServiceTickSystem::AttachTo(world, shared_from_this()); }
 
-void SimLocalNotifications::Tick(World&) {
+void StoredLocalNotifications::Tick(World& world) {
   if (answer_due_) {
     answer_due_ = false;
     if (answer_ != PermissionAnswer::Wait) AnswerPermission(answer_ == PermissionAnswer::Grant);
   }
   Lists& lists = Load();
-  const std::int64_t now = LocalClock::Installed()->NowUtcMillis();
+  const std::int64_t now = LocalClockOf(world.Services())->NowUtcMillis();
   const auto due = [now](const LocalNotification& n) { return n.fire_time.UtcMillis() <= now; };
   if (std::none_of(lists.scheduled.begin(), lists.scheduled.end(), due)) return;
   std::vector<LocalNotification> waiting;
@@ -98,7 +98,7 @@ void SimLocalNotifications::Tick(World&) {
   Save();
 }
 
-void SimLocalNotifications::RegisterChannel(const NotificationChannel& channel) {
+void StoredLocalNotifications::RegisterChannel(const NotificationChannel& channel) {
   auto same = std::find_if(channels_.begin(), channels_.end(),
                            [&](const NotificationChannel& c) { return c.id == channel.id; });
   if (same != channels_.end()) {
@@ -108,43 +108,43 @@ void SimLocalNotifications::RegisterChannel(const NotificationChannel& channel) 
   }
 }
 
-NotificationPermission SimLocalNotifications::Permission() const {
+NotificationPermission StoredLocalNotifications::Permission() const {
   return pending_ ? NotificationPermission::Pending : Load().answer;
 }
 
-void SimLocalNotifications::RequestPermission() {
+void StoredLocalNotifications::RequestPermission() {
   if (pending_) return;
   ++permission_requests_;
   pending_ = true;
   answer_due_ = true;
 }
 
-void SimLocalNotifications::AnswerPermission(bool granted) {
+void StoredLocalNotifications::AnswerPermission(bool granted) {
   if (!pending_) return;
   pending_ = false;
   Load().answer = granted ? NotificationPermission::Granted : NotificationPermission::Denied;
   Save();
 }
 
-void SimLocalNotifications::Schedule(const LocalNotification& notification) {
+void StoredLocalNotifications::Schedule(const LocalNotification& notification) {
   Load().scheduled.push_back(notification);
   Save();
 }
 
-void SimLocalNotifications::CancelAll() {
+void StoredLocalNotifications::CancelAll() {
   Lists& lists = Load();
   lists.scheduled.clear();
   lists.shown.clear();
   Save();
 }
 
-std::optional<std::string> SimLocalNotifications::TakeTappedData() { return std::exchange(tapped_, std::nullopt); }
+std::optional<std::string> StoredLocalNotifications::TakeTappedData() { return std::exchange(tapped_, std::nullopt); }
 
-std::vector<LocalNotification> SimLocalNotifications::Scheduled() const { return Load().scheduled; }
+std::vector<LocalNotification> StoredLocalNotifications::Scheduled() const { return Load().scheduled; }
 
-std::vector<LocalNotification> SimLocalNotifications::Shown() const { return Load().shown; }
+std::vector<LocalNotification> StoredLocalNotifications::Shown() const { return Load().shown; }
 
-bool SimLocalNotifications::Tap(std::string_view intent_data) {
+bool StoredLocalNotifications::Tap(std::string_view intent_data) {
   Lists& lists = Load();
   auto it = std::find_if(lists.shown.begin(), lists.shown.end(),
                          [&](const LocalNotification& n) { return n.intent_data == intent_data; });
@@ -155,16 +155,16 @@ bool SimLocalNotifications::Tap(std::string_view intent_data) {
   return true;
 }
 
-SimLocalNotifications::Lists& SimLocalNotifications::Load() const {
+StoredLocalNotifications::Lists& StoredLocalNotifications::Load() const {
   if (lists_) return *lists_;
   lists_.emplace();
   StoredNotifications stored;
-  const JsonResult read = FromJson(Prefs::GetString(kStoreKey, ""), stored);
+  const JsonResult read = FromJson(store_->GetString(kStoreKey, ""), stored);
   if (read.Failed()) {
     // A damaged schedule is dropped, as a phone drops its alarms: the game schedules a new series at its start.
     Log::Warning(std::string("local notifications: stored \"") + kStoreKey + "\" is unreadable (" + read.error +
                  "); starting with no notifications");
-    Prefs::DeleteKey(kStoreKey);
+    store_->DeleteKey(kStoreKey);
     return *lists_;
   }
   for (const StoredNotification& s : stored.scheduled) lists_->scheduled.push_back(FromStored(s));
@@ -174,13 +174,13 @@ SimLocalNotifications::Lists& SimLocalNotifications::Load() const {
   return *lists_;
 }
 
-void SimLocalNotifications::Save() const {
+void StoredLocalNotifications::Save() const {
   StoredNotifications stored;
   for (const LocalNotification& n : Load().scheduled) stored.scheduled.push_back(ToStored(n));
   for (const LocalNotification& n : Load().shown) stored.shown.push_back(ToStored(n));
   if (Load().answer == NotificationPermission::Granted) stored.permission = kGranted;
   if (Load().answer == NotificationPermission::Denied) stored.permission = kDenied;
-  Prefs::SetString(kStoreKey, ToJson(stored));
+  store_->SetString(kStoreKey, ToJson(stored));
 }
 
 }  // namespace tw
