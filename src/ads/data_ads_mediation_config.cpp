@@ -33,7 +33,8 @@ void SortByValue(std::vector<StructID>& list) {
   std::stable_sort(list.begin(), list.end(), [](const StructID& a, const StructID& b) { return a.CompareTo(b) < 0; });
 }
 
-std::shared_ptr<DataAdsMediationConfig> ResolveMediationRecord(PrefsStore& store, std::string_view remote_text, std::string_view default_text,
+std::shared_ptr<DataAdsMediationConfig> ResolveMediationRecord(PrefsStore& store, std::string_view remote_text,
+                                                               std::string_view default_text,
                                                                std::string_view store_key) {
   if (remote_text.empty()) return Fallback(store, default_text, store_key);
   JsonStatus status;

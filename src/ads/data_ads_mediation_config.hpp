@@ -63,7 +63,8 @@ class DataAdsMediationConfig {
 void SortByValue(std::vector<StructID>& list);
 
 /// The record in force for a remote "my_mediation" text: a usable remote text (stored verbatim under
-/// `store_key` in `store`), else for an empty or null remote text the stored copy or, with nothing stored, `default_text`.
+/// `store_key` in `store`), else for an empty or null remote text the stored copy or, with nothing stored,
+/// `default_text`.
 /// Malformed text (remote, stored or default) gives no record; after a malformed remote text the stored copy is
 /// not tried. The record is shared so that strategies keep what they were given alive across a new record.
 std::shared_ptr<DataAdsMediationConfig> ResolveMediationRecord(PrefsStore& store, std::string_view remote_text,

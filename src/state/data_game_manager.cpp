@@ -39,7 +39,8 @@ void DataGameManager::OnDestroy() {
 void DataGameManager::Init() {
   DataGame loaded;
   const StoredRecordState state =
-      ReadStoredRecord(PrefsOf(GetWorld().Services()), DataGame::kKey, [&](std::string_view text) { return ReadDataGame(text, loaded); });
+      ReadStoredRecord(PrefsOf(GetWorld().Services()), DataGame::kKey,
+                       [&](std::string_view text) { return ReadDataGame(text, loaded); });
   dataGame = state == StoredRecordState::Read ? std::move(loaded) : DataGame{};
 
   first_open = dataGame.First_open();
@@ -62,7 +63,9 @@ void DataGameManager::FitToTables() {
   dataGame.SetKnifeUpgradeProgress(std::clamp(dataGame.KnifeUpgradeProgress(), 0, LastRow(baseKnifeUpgrades)));
 }
 
-void DataGameManager::SaveData() { PrefsOf(GetWorld().Services()).SetString(DataGame::kKey, DataGameToJson(dataGame)); }
+void DataGameManager::SaveData() {
+  PrefsOf(GetWorld().Services()).SetString(DataGame::kKey, DataGameToJson(dataGame));
+}
 
 void DataGameManager::AddMoney(float money) {
   const float sum = dataGame.Money() + money;

@@ -36,7 +36,8 @@ void PlayerInventory::Rebuild() {
     return;
   }
   DataInventory loaded;
-  if (ReadStoredRecord(PrefsOf(GetWorld().Services()), DataInventory::kKey, [&](std::string_view text) { return ReadDataInventory(text, loaded); }) ==
+  if (ReadStoredRecord(PrefsOf(GetWorld().Services()), DataInventory::kKey,
+                       [&](std::string_view text) { return ReadDataInventory(text, loaded); }) ==
       StoredRecordState::Read) {
     data = std::move(loaded);
   }
@@ -143,6 +144,8 @@ bool PlayerInventory::CommitProcessedFish(const std::shared_ptr<FishItem>& dish)
 
 float PlayerInventory::GetTopFishValue() const { return scaledFish.empty() ? 0.0f : scaledFish.front()->value; }
 
-void PlayerInventory::SaveData() { PrefsOf(GetWorld().Services()).SetString(DataInventory::kKey, DataInventoryToJson(data)); }
+void PlayerInventory::SaveData() {
+  PrefsOf(GetWorld().Services()).SetString(DataInventory::kKey, DataInventoryToJson(data));
+}
 
 }  // namespace tw

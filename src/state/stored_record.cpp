@@ -4,7 +4,8 @@
 
 namespace tw {
 
-StoredRecordState ReadStoredRecord(PrefsStore& store, std::string_view key, const std::function<JsonResult(std::string_view)>& read) {
+StoredRecordState ReadStoredRecord(PrefsStore& store, std::string_view key,
+                                   const std::function<JsonResult(std::string_view)>& read) {
   const std::string text = store.GetString(key, "");
   if (text.empty()) return StoredRecordState::Absent;
   const JsonResult result = read(text);

@@ -21,6 +21,7 @@ enum class StoredRecordState {
 };
 
 /// Reads the text stored under `key` in `store` with `read`, which parses it into the caller's record.
-StoredRecordState ReadStoredRecord(PrefsStore& store, std::string_view key, const std::function<JsonResult(std::string_view)>& read);
+StoredRecordState ReadStoredRecord(PrefsStore& store, std::string_view key,
+                                   const std::function<JsonResult(std::string_view)>& read);
 
 }  // namespace tw

@@ -50,7 +50,8 @@ class RemoteDocumentTable : public WorldFixture, public ::testing::WithParamInte
 
 TEST_P(RemoteDocumentTable, GivesTheseFields) {
   const DocumentCase& c = GetParam();
-  world.Services().Provide<RemoteConfigService>(std::make_shared<DocumentRemoteConfig>(std::make_shared<TextSource>(c.document)));
+  world.Services().Provide<RemoteConfigService>(
+      std::make_shared<DocumentRemoteConfig>(std::make_shared<TextSource>(c.document)));
   auto* remote = world.CreateNode("Remote")->AddComponent<RemoteConfigController>();
   remote->my_mediation = "scene-mediation";
   remote->ads_config = "scene-ads";

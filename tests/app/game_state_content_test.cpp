@@ -97,13 +97,14 @@ TEST_F(PlaceGameStateTest, BrokenDataStopsTheRunWithoutTouchingTheSave) {
   test::ScratchDir assets;
   std::filesystem::create_directories(assets.Path() / "data");
   GameRun run(data_dir.Path(), assets.Path());
-  PrefsOf(run.world.Services()).SetString("DataGame", R"({"Money":900,"HookUpgradeProgress":4,"First_open":false})");
+  const char* const stored = R"({"Money":900,"HookUpgradeProgress":4,"First_open":false})";
+  PrefsOf(run.world.Services()).SetString("DataGame", stored);
   ASSERT_TRUE(run.world.LoadSceneNow(0));
   run.Frames(1);
   EXPECT_TRUE(run.world.QuitRequested());
   EXPECT_EQ(DataGameManager::Instance(), nullptr);
   EXPECT_TRUE(log.Contains("authored data: " + (assets.Path() / "data" / "ladders.json").string() + ": cannot be read"));
-  EXPECT_EQ(PrefsOf(run.world.Services()).GetString("DataGame", ""), R"({"Money":900,"HookUpgradeProgress":4,"First_open":false})");
+  EXPECT_EQ(PrefsOf(run.world.Services()).GetString("DataGame", ""), stored);
 }
 
 }  // namespace

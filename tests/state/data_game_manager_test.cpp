@@ -35,7 +35,7 @@ TEST_F(DataGameManagerTest, FirstStartSavesTheDefaultsAtOnceAndOnlyThatRunIsTheF
 }
 
 TEST_F(DataGameManagerTest, TestSwitchSetsTheMoneyAtEveryStart) {
-  PrefsOf(world.Services()).SetString("DataGame", R"({"Money":12,"First_open":false})");
+  prefs->SetString("DataGame", R"({"Money":12,"First_open":false})");
   AuthoredData tables = test::SmallTables();
   tables.is_test = true;
   DataGameManager& manager = StartGameState(tables);
@@ -56,7 +56,7 @@ class MoneyClamp : public StateFixture, public ::testing::WithParamInterface<Mon
 
 TEST_P(MoneyClamp, StaysBetweenZeroAndTwoToTheThirtyFirst) {
   const MoneyCase& c = GetParam();
-  PrefsOf(world.Services()).SetString("DataGame", R"({"Money":)" + std::to_string(c.start) + "}");
+  prefs->SetString("DataGame", R"({"Money":)" + std::to_string(c.start) + "}");
   DataGameManager& manager = StartGameState();
   prefs->ResetWrites();
   manager.AddMoney(c.add);
@@ -105,7 +105,7 @@ TEST_F(DataGameManagerTest, CollectionLifeOfOneSpecies) {
 }
 
 TEST_F(DataGameManagerTest, StarTotalCountsOnlyRevealedSpeciesAndMapsUnknownNamesToTheFirst) {
-  PrefsOf(world.Services()).SetString("DataGame",
+  prefs->SetString("DataGame",
                    R"({"Dic_collect_fish":{"Mackerel":true,"Salmon":false,"Ghost":true},"First_open":false})");
   DataGameManager& manager = StartGameState();
   // Mackerel 2 + Ghost as the first species (Sardine, 1); unseen Salmon adds nothing.
@@ -124,7 +124,7 @@ class ChestFlagsAtStart : public StateFixture, public ::testing::WithParamInterf
 
 TEST_P(ChestFlagsAtStart, FollowTheMilestoneTable) {
   const ChestCase& c = GetParam();
-  if (c.stored) PrefsOf(world.Services()).SetString("DataGame", std::string(R"({"List_star_collected":)") + c.stored + "}");
+  if (c.stored) prefs->SetString("DataGame", std::string(R"({"List_star_collected":)") + c.stored + "}");
   StartGameState();
   EXPECT_NE(Stored("DataGame").find(std::string(R"("List_star_collected":)") + c.expected + "}"), std::string::npos)
       << Stored("DataGame");
@@ -162,7 +162,7 @@ class LevelsAtStart : public StateFixture, public ::testing::WithParamInterface<
 TEST_P(LevelsAtStart, FitTheLadderRows) {
   const LevelCase& c = GetParam();
   const std::string level = std::to_string(c.stored);
-  PrefsOf(world.Services()).SetString("DataGame", R"({"HookUpgradeProgress":)" + level + R"(,"BagUpgradeProgress":)" + level + "}");
+  prefs->SetString("DataGame", R"({"HookUpgradeProgress":)" + level + R"(,"BagUpgradeProgress":)" + level + "}");
   DataGameManager& manager = StartGameState();
   EXPECT_EQ(manager.GetProgressItemUpgrade(ItemType::Hook), c.expected);
   EXPECT_NE(Stored("DataGame").find(R"("HookUpgradeProgress":)" + std::to_string(c.expected)), std::string::npos);
@@ -181,12 +181,12 @@ class CorruptRecord : public StateFixture, public ::testing::WithParamInterface<
 
 TEST_P(CorruptRecord, StartsFreshAndKeepsTheUnreadableText) {
   const CorruptCase& c = GetParam();
-  PrefsOf(world.Services()).SetString("DataGame", c.text);
+  prefs->SetString("DataGame", c.text);
   DataGameManager& manager = StartGameState();
   EXPECT_EQ(manager.GetMoney(), 50);
   EXPECT_TRUE(manager.IsFirstTimeOpenApp());
   EXPECT_EQ(Stored("DataGame"), kFreshRecord);
-  EXPECT_EQ(PrefsOf(world.Services()).HasKey("DataGame_corrupt"), c.backed_up);
+  EXPECT_EQ(prefs->HasKey("DataGame_corrupt"), c.backed_up);
   if (c.backed_up) {
     EXPECT_EQ(Stored("DataGame_corrupt"), c.text);
     EXPECT_EQ(log.Count(LogLevel::Error, "Stored DataGame unreadable; kept under DataGame_corrupt"), 1);
@@ -232,7 +232,7 @@ TEST_F(DataGameManagerTest, ProcessedFishCounterAddsAndSaves) {
 
 TEST_F(DataGameManagerTest, ProcessedFishCounterStopsAtTheLargestInt) {
   // A stored counter at the top of the int range must not wrap to a negative count on the next fish.
-  PrefsOf(world.Services()).SetString("DataGame", R"({"First_open":false,"Count_fish_scaled":2147483647})");
+  prefs->SetString("DataGame", R"({"First_open":false,"Count_fish_scaled":2147483647})");
   DataGameManager& manager = StartGameState();
   manager.AddCountFishScaled(1);
   EXPECT_EQ(manager.GetCountFishScaled(), 2147483647);

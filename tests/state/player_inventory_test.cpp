@@ -106,7 +106,7 @@ TEST_F(PlayerInventoryTest, RebuildsFromTheMirrorKeepingUnknownNamesAndDishValue
   const std::string stored =
       R"({"unscaledFish":[{"fish_name":"Salmon"},{"fish_name":"Ghost"}],)"
       R"("scaledFish":[{"fish_name":"Ghost","value":33.5},{"fish_name":"Mackerel","value":12}]})";
-  PrefsOf(world.Services()).SetString("DataInventory", stored);
+  prefs->SetString("DataInventory", stored);
   PlayerInventory& inventory = StartInventory();
 
   const auto& caught = inventory.GetUnscaledFishList();
@@ -133,7 +133,7 @@ TEST_F(PlayerInventoryTest, RebuildsFromTheMirrorKeepingUnknownNamesAndDishValue
 }
 
 TEST_F(PlayerInventoryTest, QueueRebuiltLongerThanTheBagCountsAsFullAndKeepsEveryFish) {
-  PrefsOf(world.Services()).SetString("DataInventory",
+  prefs->SetString("DataInventory",
                    R"({"unscaledFish":[{"fish_name":"Sardine"},{"fish_name":"Sardine"},{"fish_name":"Sardine"},)"
                    R"({"fish_name":"Sardine"}]})");
   PlayerInventory& inventory = StartInventory();
@@ -151,12 +151,12 @@ class InventoryStoredText : public PlayerInventoryTest, public ::testing::WithPa
 
 TEST_P(InventoryStoredText, UnreadableOrEmptyStartsEmptyQueues) {
   const StoredCase& c = GetParam();
-  PrefsOf(world.Services()).SetString("DataInventory", c.text);
+  prefs->SetString("DataInventory", c.text);
   PlayerInventory& inventory = StartInventory();
   EXPECT_TRUE(inventory.GetUnscaledFishList().empty());
   EXPECT_TRUE(inventory.GetScaledFishList().empty());
   EXPECT_EQ(Stored("DataInventory"), R"({"unscaledFish":[],"scaledFish":[]})");
-  EXPECT_EQ(PrefsOf(world.Services()).HasKey("DataInventory_corrupt"), c.backed_up);
+  EXPECT_EQ(prefs->HasKey("DataInventory_corrupt"), c.backed_up);
   if (c.backed_up) {
     EXPECT_EQ(Stored("DataInventory_corrupt"), c.text);
     EXPECT_EQ(log.Count(LogLevel::Error, "Stored DataInventory unreadable; kept under DataInventory_corrupt"), 1);

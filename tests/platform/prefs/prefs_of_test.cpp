@@ -10,18 +10,20 @@
 namespace tw {
 namespace {
 
+constexpr const char* kNoStore = "no preferences store was provided; nothing is kept after this run";
+
 TEST(PrefsOf, UsesTheProvidedStoreAndAWorldWithoutOneKeepsItsOwnEmptyStore) {
   Log::SetConsole(false);
   LogCapture log;
   ServiceRegistry services;
   PrefsStore& fallback = PrefsOf(services);
-  EXPECT_EQ(log.Count(LogLevel::Error, "no preferences store was provided; nothing is kept after this run"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, kNoStore), 1);
   EXPECT_FALSE(fallback.HasKey("Tutorial"));
   EXPECT_EQ(fallback.GetInt("Tutorial", 0), 0);
   EXPECT_EQ(fallback.GetString("DataGame", ""), "");
   fallback.SetInt("Tutorial", 2);
   EXPECT_EQ(PrefsOf(services).GetInt("Tutorial", 0), 2) << "the same store from then on";
-  EXPECT_EQ(log.Count(LogLevel::Error, "no preferences store was provided; nothing is kept after this run"), 1) << "reported once";
+  EXPECT_EQ(log.Count(LogLevel::Error, kNoStore), 1) << "reported once";
 
   auto store = std::make_shared<MemoryPrefs>();
   store->SetString("DataGame", "{}");

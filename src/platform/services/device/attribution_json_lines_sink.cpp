@@ -11,7 +11,8 @@ JsonLinesAttributionSink::OpenResult JsonLinesAttributionSink::Open(const std::f
 }
 
 void JsonLinesAttributionSink::Write(const AdRevenueReport& report) {
-  if (!file_->Append(AdRevenueReportToJson(report))) Log::Warning("attribution: cannot write " + file_->Path().string());
+  if (!file_->Append(AdRevenueReportToJson(report)))
+    Log::Warning("attribution: cannot write " + file_->Path().string());
 }
 
 }  // namespace tw

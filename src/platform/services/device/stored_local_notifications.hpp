@@ -28,7 +28,8 @@ class StoredLocalNotifications final : public LocalNotifications,
   static constexpr const char* kStoreKey = "sim_local_notifications";
 
   enum class PermissionAnswer { Grant, Deny, Wait };
-  explicit StoredLocalNotifications(std::shared_ptr<PrefsStore> store, PermissionAnswer answer = PermissionAnswer::Grant)
+  explicit StoredLocalNotifications(std::shared_ptr<PrefsStore> store,
+                                    PermissionAnswer answer = PermissionAnswer::Grant)
       : store_(std::move(store)), answer_(answer) {}
 
   void Attach(World& world);
