@@ -1,21 +1,20 @@
 #pragma once
 
-#include <mutex>
 #include <vector>
 
 #include "platform/services/attribution.hpp"
+#include "platform/services/memory/memory_records.hpp"
 
 namespace tw {
 
 /// Keeps every report in memory, for tests.
 class MemoryAttributionSink : public AttributionSink {
  public:
-  void Write(const AdRevenueReport& report) override;
-  std::vector<AdRevenueReport> Reports() const;
+  void Write(const AdRevenueReport& report) override { reports_.Add(report); }
+  std::vector<AdRevenueReport> Reports() const { return reports_.All(); }
 
  private:
-  mutable std::mutex mutex_;
-  std::vector<AdRevenueReport> reports_;
+  MemoryRecords<AdRevenueReport> reports_;
 };
 
 }  // namespace tw
