@@ -8,6 +8,7 @@
 #include "platform/json/number_text.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "platform/services/analytics.hpp"
+#include "state/data_game_manager.hpp"
 
 namespace tw {
 
@@ -25,6 +26,11 @@ void FirebaseManager::OnStart() { KeepFirstOpenRecord(); }
 
 void FirebaseManager::OnDestroy() {
   if (instance.Get() == this) instance.Reset();
+}
+
+void FirebaseManager::ListenTo(DataGameManager& game) {
+  game.UpgradeStatus.Add(this, &FirebaseManager::LogEventUpgradeStatus);
+  game.CollectionStatus.Add(this, &FirebaseManager::LogEventCollectionStatus);
 }
 
 void FirebaseManager::KeepFirstOpenRecord() {

@@ -1,8 +1,10 @@
 #include "state/data_game.hpp"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/json/json_record.hpp"
+#include "state/stored_record.hpp"
 
 namespace tw {
 
@@ -50,6 +52,11 @@ JsonResult ReadDataGame(std::string_view text, DataGame& record) {
     JsonResult parsed = ParseJsonText(text, document);
     if (!parsed.Ok()) return parsed;
     if (!document.is_object()) return JsonResult::Failure("top level: expected an object");
+    // Text with none of the keys is not an old record with defaults but a damaged one (keys in another case, say):
+    // reading it as a fresh record would reset the game without a word.
+    static const std::vector<std::string> keys = RecordKeys(DataGameToJson(DataGame{}));
+    if (std::none_of(keys.begin(), keys.end(), [&](const std::string& k) { return document.contains(k); }))
+      return JsonResult::Failure("top level: holds none of the DataGame keys");
     // A null value stands for "not given" for every key of this record, numbers and flags included.
     for (auto it = document.begin(); it != document.end();) {
       it = it.value().is_null() ? document.erase(it) : std::next(it);

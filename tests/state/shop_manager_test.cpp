@@ -27,6 +27,8 @@ class ShopTest : public test::StateFixture {
       launcher->obj_rod = rod_node->GetHandle();
     }
     stats = world.CreateNode("PlayerStats")->AddComponent<PlayerStats>();
+    // Placed before the gear it follows, the launcher is connected to it as the hub's builder would.
+    if (launcher) launcher->ListenTo(*stats);
     shop = world.CreateNode("ShopManager")->AddComponent<ShopManager>();
     Frames(1);
     shop->PurchaseSuccessful.Add([this](std::shared_ptr<const Item> item) { successes.push_back(item); });
@@ -206,6 +208,7 @@ TEST_F(ShopTest, ShopStartsFromTheSavedLevelsAndEquipsThem) {
   auto* rod_launcher = world.CreateNode("RodLauncher")->AddComponent<RodLauncher>();
   rod_launcher->obj_rod = rod->GetHandle();
   auto* gear = world.CreateNode("PlayerStats")->AddComponent<PlayerStats>();
+  rod_launcher->ListenTo(*gear);
   auto* shop_manager = world.CreateNode("ShopManager")->AddComponent<ShopManager>();
   Frames(1);
   EXPECT_EQ(gear->currentHook->DisplayName, "1");

@@ -132,10 +132,12 @@ class StateFixture : public WorldFixture {
     return *wrapper;
   }
 
-  /// The game state with `tables`, after its start (the record loaded, fitted and saved).
+  /// The game state with `tables`, after its start (the record loaded, fitted and saved); the analytics wrapper,
+  /// when there is one, listens to it as the loading scene connects them.
   DataGameManager& StartGameState(const AuthoredData& tables = SmallTables()) {
     auto* manager = world.CreateNode("DataGameManager")->AddComponent<DataGameManager>();
     ApplyAuthoredData(tables, *manager);
+    if (FirebaseManager* wrapper = FirebaseManager::Instance()) wrapper->ListenTo(*manager);
     Frames(1);
     return *manager;
   }

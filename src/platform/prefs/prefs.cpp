@@ -46,7 +46,9 @@ std::string Prefs::GetString(std::string_view key, std::string_view default_valu
   return Store()->GetString(key, default_value);
 }
 bool Prefs::SetString(std::string_view key, std::string_view value) { return Store()->SetString(key, value); }
+PrefStringRead Prefs::ReadString(std::string_view key) { return Store()->ReadString(key); }
 bool Prefs::HasKey(std::string_view key) { return Store()->HasKey(key); }
 bool Prefs::DeleteKey(std::string_view key) { return Store()->DeleteKey(key); }
+PrefsTransaction Prefs::Transaction() { return PrefsTransaction(Store()); }
 
 }  // namespace tw

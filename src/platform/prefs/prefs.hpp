@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/prefs/prefs_store.hpp"
+#include "platform/prefs/prefs_transaction.hpp"
 
 namespace tw {
 
@@ -22,9 +23,13 @@ class Prefs {
   static float GetFloat(std::string_view key, float default_value = 0.0f);
   static bool SetFloat(std::string_view key, float value);
   static std::string GetString(std::string_view key, std::string_view default_value = {});
+  /// A string read that tells an absent key from one the store could not read.
+  static PrefStringRead ReadString(std::string_view key);
   static bool SetString(std::string_view key, std::string_view value);
   static bool HasKey(std::string_view key);
   static bool DeleteKey(std::string_view key);
+  /// Groups the writes of one operation on the installed store until the returned scope closes.
+  static PrefsTransaction Transaction();
 };
 
 }  // namespace tw
