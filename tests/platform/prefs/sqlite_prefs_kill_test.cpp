@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/prefs/prefs_transaction.hpp"
 #include "platform/prefs/sqlite_prefs.hpp"
 #include "temp_dir.hpp"
 
@@ -113,6 +114,46 @@ TEST(SqlitePrefsKill, EveryCompletedSetSurvivesSigkill) {
       }
     }
   }
+}
+
+// The child: one committed set, then a transaction of two sets that it never closes; each step reported.
+[[noreturn]] void KilledInsideATransaction(const std::filesystem::path& dir, int report_fd) {
+  SqlitePrefs::OpenResult opened = SqlitePrefs::Open(dir);
+  if (!opened.store) _exit(2);
+  int step = 1;
+  if (!opened.store->SetString("DataGame", "before") || write(report_fd, &step, sizeof step) != sizeof step) _exit(3);
+  PrefsTransaction purchase(opened.store);
+  step = 2;
+  if (!opened.store->SetString("DataGame", "charged") || !opened.store->SetInt("Level", 1) ||
+      write(report_fd, &step, sizeof step) != sizeof step)
+    _exit(3);
+  for (;;) pause();
+}
+
+TEST(SqlitePrefsKill, AKillInsideATransactionKeepsOnlyTheWritesBeforeIt) {
+  test::TempDir dir;
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(fds[0]);
+    KilledInsideATransaction(dir.Path(), fds[1]);
+  }
+  close(fds[1]);
+  Child child(pid);
+  int step = 0;
+  ASSERT_TRUE(ReadReport(fds[0], step));
+  ASSERT_TRUE(ReadReport(fds[0], step));
+  ASSERT_EQ(step, 2);
+  child.Kill();
+  close(fds[0]);
+
+  SqlitePrefs::OpenResult opened = SqlitePrefs::Open(dir.Path());
+  ASSERT_TRUE(opened.store) << opened.error;
+  EXPECT_EQ(opened.store->GetString("DataGame", ""), "before");
+  EXPECT_FALSE(opened.store->HasKey("Level"));
+  EXPECT_TRUE(opened.store->SetInt("Level", 2)) << "the store left mid-transaction takes writes again";
 }
 
 }  // namespace
