@@ -213,6 +213,25 @@ TEST_F(PlayerInventoryTest, RefusedDishKeepsTheCaughtFish) {
   EXPECT_EQ(inventory.GetUnscaledFishList().size(), 1u);
 }
 
+// A bag that was never loaded is never saved: the stored fish wait for a run that can read them.
+TEST_F(PlayerInventoryTest, ABagThatWasNotLoadedIsNeverSaved) {
+  const std::string stored = R"({"unscaledFish":[{"fish_name":"Salmon"}],"scaledFish":[]})";
+  Prefs::SetString("DataInventory", stored);
+  auto* without_game = world.CreateNode("PlayerInventory")->AddComponent<PlayerInventory>();
+  without_game->RemoveFishItemScaled(nullptr);
+  without_game->CommitProcessedFish(nullptr);
+  without_game->getNextScaledFish();
+  EXPECT_EQ(prefs->Writes("DataInventory"), 1) << "only the test's own set";
+  EXPECT_EQ(Stored("DataInventory"), stored);
+
+  Restart();
+  Prefs::SetInt("DataInventory", 4);
+  PlayerInventory& unreadable = StartInventory();
+  EXPECT_TRUE(unreadable.AddUnScaledFish(Caught("Sardine")));
+  EXPECT_EQ(Prefs::GetInt("DataInventory", 0), 4);
+  EXPECT_FALSE(Prefs::HasKey("DataInventory_corrupt"));
+}
+
 TEST_F(PlayerInventoryTest, SecondCopyRemovesItselfAndIsNotFound) {
   PlayerInventory& first = StartInventory();
   first.AddUnScaledFish(Caught("Salmon"));

@@ -223,6 +223,17 @@ TEST_F(ShopTest, ShopStartsFromTheSavedLevelsAndEquipsThem) {
   EXPECT_EQ(shop_manager->GetKnifeUpgradeProgress(), 0);
 }
 
+// The charge and the raised level are one commit: no moment holds the money taken and the old level.
+TEST_F(ShopTest, APaidPurchaseCommitsTheChargeAndTheLevelTogether) {
+  StartHub(1000);
+  prefs->ResetWrites();
+  shop->HookUpgrade(true);
+  EXPECT_EQ(prefs->Writes("DataGame"), 2);
+  EXPECT_EQ(prefs->Commits(), (std::vector<std::vector<std::string>>{{"DataGame", "DataGame"}}));
+  EXPECT_EQ(SavedMoney(), 850);
+  EXPECT_EQ(analytics->Events(), (std::vector<AnalyticsEvent>{{"Upgrade_11", {{"Hook", "1"}}}}));
+}
+
 TEST_F(ShopTest, FundsGoThroughTheGameStateAndItsClamp) {
   StartHub(100);
   stats->AddFunds(25.5f);
