@@ -80,7 +80,8 @@ JsonResult ReadDataInventory(std::string_view text, DataInventory& record) {
     if (!parsed.Ok()) return parsed;
     if (!document.is_object()) return JsonResult::Failure("top level: expected an object");
     std::string error;
-    if (!QueuesIntact(document, error) || !EntriesNamed(document, "unscaledFish", error) || !EntriesNamed(document, "scaledFish", error))
+    if (!QueuesIntact(document, error) || !EntriesNamed(document, "unscaledFish", error) ||
+        !EntriesNamed(document, "scaledFish", error))
       return JsonResult::Failure(error);
     DataInventory copy = record;
     JsonReadContext context;

@@ -178,14 +178,12 @@ bool ShopManager::CanTrade() const { return DataGameManager::Instance() && Playe
 
 void ShopManager::Buy(const std::shared_ptr<const Item>& item, float cost, bool is_money_or_ads,
                       const std::function<void()>& equip_and_raise) {
+  if (is_money_or_ads && !IsFundsAvailable(cost)) return ReportFailure(item);
   {
     // The charge and the raised level are two saves of the record: a kill between them must not keep the money
     // and lose the level.
     const auto writes = GroupStoreWrites();
-    if (is_money_or_ads) {
-      if (!IsFundsAvailable(cost)) return ReportFailure(item);
-      PlayerStats::Instance()->RemoveFunds(cost);
-    }
+    if (is_money_or_ads) PlayerStats::Instance()->RemoveFunds(cost);
     equip_and_raise();
   }
   ReportSuccess(item);
