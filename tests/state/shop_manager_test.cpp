@@ -190,6 +190,23 @@ TEST_F(ShopTest, RodPurchaseShowsTheRodsPicture) {
   EXPECT_EQ(launcher->sprite_rod, "art/gear/rod_carbon.svg");
 }
 
+// Each hub load brings a new rod launcher for the same gear: it follows the gear by itself and takes its
+// listeners away when its hub goes.
+TEST_F(ShopTest, ALauncherOfALaterHubFollowsTheGearAndLeavesNoListenerBehind) {
+  StartHub(1000, /*with_rod=*/false);
+  for (int hub = 0; hub < 2; ++hub) {
+    Node* rod = world.CreateNode("Rod");
+    auto* later = world.CreateNode("RodLauncher")->AddComponent<RodLauncher>();
+    later->obj_rod = rod->GetHandle();
+    shop->RodUpgrade(false);
+    EXPECT_EQ(later->sprite_rod, stats->currentRod->DisplayImage);
+    world.Destroy(&later->GetNode());
+    Frames(1);
+    EXPECT_TRUE(stats->RodShown.Empty() && stats->RodHidden.Empty() && stats->RodChanged.Empty()) << hub;
+  }
+  EXPECT_EQ(stats->currentRod->DisplayName, "Legend Rod");
+}
+
 TEST_F(ShopTest, PaidPurchaseWithoutTheRodOnTheBoatStillDeliversWhatWasPaidFor) {
   StartHub(1000, /*with_rod=*/false);
   shop->HookUpgrade(true);
