@@ -106,9 +106,6 @@ void AdsControl::Apply(const std::string& text, bool first) {
     case 0:
       if (BidMediationStrategy* bid = admobVsMaxMediationManager.Get()) bid->Init(BidSettings());
       break;
-    default:
-      if (first) isLoadOpenAdsDone = true;
-      break;
   }
 }
 

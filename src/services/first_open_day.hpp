@@ -26,7 +26,7 @@ struct IsoDateTime {
   /// A zero offset that was read as "-00:00": written back with its sign, so a stored record is rewritten as read.
   bool negative_zero_offset = false;
 
-  /// The local date and time of this machine now, with 7 fraction digits and the local UTC offset.
+  /// The installed local clock's date and time now, with 7 fraction digits and the local UTC offset.
   static IsoDateTime Now();
   /// Reads "yyyy-MM-ddTHH:mm:ss" with an optional fraction of 1 to 7 digits and an offset "±hh:mm" or "Z".
   static std::optional<IsoDateTime> Parse(std::string_view text);

@@ -193,5 +193,38 @@ TEST_F(InputTest, FocusAndMinimiseReachTheCallbacksInOrder) {
   EXPECT_TRUE(journal->empty()) << "not forwarded while a full-screen ad is up";
 }
 
+/// Puts a full-screen ad up when the game resumes, as the placements' app-open ad on a return does.
+class ResumeAd : public Component {
+ public:
+  explicit ResumeAd(bool& up) : up_(up) {}
+  void OnPause(bool paused) override {
+    if (!paused) up_ = true;
+  }
+
+ private:
+  bool& up_;
+};
+
+TEST_F(InputTest, AnAdThatTheReturnBringsUpDoesNotSwallowTheReturnsFocusGain) {
+  bool ad_up = false;
+  world.CreateNode("Probe")->AddComponent<FocusProbe>(journal);
+  world.CreateNode("Ads")->AddComponent<ResumeAd>(ad_up);
+  AppFocus focus(world);
+  focus.SetSuppressed([&] { return ad_up; });
+  Frames(1);
+  focus.Minimised(true);
+  focus.Minimised(false);
+  EXPECT_EQ(*journal, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+  EXPECT_TRUE(ad_up);
+  journal->clear();
+  focus.Minimised(true);  // leaving and coming back while that ad is up stays with the ad
+  focus.Minimised(false);
+  EXPECT_TRUE(journal->empty());
+  ad_up = false;
+  focus.Minimised(true);
+  focus.Minimised(false);
+  EXPECT_EQ(*journal, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+}
+
 }  // namespace
 }  // namespace tw::test

@@ -162,6 +162,24 @@ TEST_F(SimNotificationsTest, ADamagedStoreIsDroppedWithAWarningNamingTheKey) {
   EXPECT_FALSE(Prefs::HasKey(SimLocalNotifications::kStoreKey));
 }
 
+TEST_F(SimNotificationsTest, AStoredFireTimeOutsideTheClocksRangeMakesTheStoreUnreadable) {
+  sim->Schedule(At("d1", 10));
+  const std::string good = Prefs::GetString(SimLocalNotifications::kStoreKey);
+  for (const char* millis : {"-9223372036854775808", "9223372036854775807", "-62135596800001"}) {
+    SCOPED_TRACE(millis);
+    log.Clear();
+    std::string text = good;
+    const std::string key = "\"fire_local_ms\":";
+    const auto at = text.find(key) + key.size();
+    text.replace(at, text.find(',', at) - at, millis);
+    Prefs::SetString(SimLocalNotifications::kStoreKey, text);
+    SimLocalNotifications stored;
+    EXPECT_TRUE(stored.Scheduled().empty());
+    EXPECT_TRUE(log.Contains("\"sim_local_notifications\" is unreadable"));
+    EXPECT_FALSE(Prefs::HasKey(SimLocalNotifications::kStoreKey));
+  }
+}
+
 TEST_F(SimNotificationsTest, RegisteringAChannelTwiceKeepsOne) {
   sim->RegisterChannel({"default_channel", "Default Channel", "Generic notifications", 3});
   sim->RegisterChannel({"default_channel", "Default Channel", "Generic notifications", 3});
