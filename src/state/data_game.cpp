@@ -1,7 +1,5 @@
 #include "state/data_game.hpp"
 
-#include <exception>
-
 #include "platform/json/json_record.hpp"
 
 namespace tw {
@@ -29,7 +27,9 @@ struct JsonCodec<std::optional<std::vector<bool>>> {
 template <>
 struct JsonFields<DataGame> {
   static void Describe(JsonRecord<DataGame>& r) {
+    // A null value stands for "not given" for every key of this record, numbers and flags included.
     r.ExactNames()
+        .NullsAreAbsent()
         .Field("Money", &DataGame::money_)
         .Field("BagUpgradeProgress", &DataGame::bag_upgrade_progress_)
         .Field("HookUpgradeProgress", &DataGame::hook_upgrade_progress_)
@@ -44,24 +44,6 @@ struct JsonFields<DataGame> {
 
 std::string DataGameToJson(const DataGame& record) { return ToJson(record); }
 
-JsonResult ReadDataGame(std::string_view text, DataGame& record) {
-  try {
-    Json document;
-    JsonResult parsed = ParseJsonText(text, document);
-    if (!parsed.Ok()) return parsed;
-    if (!document.is_object()) return JsonResult::Failure("top level: expected an object");
-    // A null value stands for "not given" for every key of this record, numbers and flags included.
-    for (auto it = document.begin(); it != document.end();) {
-      it = it.value().is_null() ? document.erase(it) : std::next(it);
-    }
-    DataGame copy = record;
-    JsonReadContext context;
-    if (!JsonRecord<DataGame>::Get().Read(document, copy, context)) return JsonResult::Failure(context.Error());
-    record = std::move(copy);
-    return {};
-  } catch (const std::exception& e) {
-    return JsonResult::Failure(std::string("cannot read DataGame: ") + e.what());
-  }
-}
+JsonResult ReadDataGame(std::string_view text, DataGame& record) { return FromJson(text, record); }
 
 }  // namespace tw
