@@ -1,8 +1,6 @@
 #include "platform/services/remote_document.hpp"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/core/file_text.hpp"
 #include "platform/json/json_read.hpp"
 #include "platform/services/remote_http_source.hpp"
 
@@ -40,21 +38,8 @@ RemoteDocument ParseRemoteDocument(std::string_view text, std::string_view sourc
 }
 
 void FileRemoteSource::Load(std::function<void(RemoteDocumentText)> done) {
-  RemoteDocumentText result;
-  std::ifstream file(path_, std::ios::binary);
-  if (!file) {
-    result.error = "cannot open " + path_;
-  } else {
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-      result.error = "cannot read " + path_;
-    } else {
-      result.ok = true;
-      result.text = text.str();
-    }
-  }
-  done(std::move(result));
+  FileText file = ReadFileText(path_, kMaxJsonBytes);
+  done({file.ok, std::move(file.text), std::move(file.error)});
 }
 
 std::shared_ptr<RemoteDocumentSource> MakeRemoteSource(const std::string& file_or_url) {
