@@ -35,7 +35,11 @@ void DocumentRemoteConfig::Fetch(World& world, double /*max_cache_age_seconds*/,
 }
 
 void DocumentRemoteConfig::Activate() {
-  if (fetched_) active_ = *fetched_;
+  // Moved rather than copied, so a large document costs the main thread nothing here; activating again without a
+  // new fetch leaves the same values in force.
+  if (!fetched_) return;
+  active_ = std::move(*fetched_);
+  fetched_.reset();
 }
 
 std::string DocumentRemoteConfig::GetValue(std::string_view key) const {
