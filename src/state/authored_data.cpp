@@ -168,7 +168,9 @@ struct JsonFields<GameStateFile> {
 
 namespace {
 
-std::string At(std::string_view list, size_t index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
+std::string At(std::string_view list, size_t index) {
+  return std::string(list) + "[" + std::to_string(index) + "]";
+}
 
 // Pictures are assets paths: relative, inside the art folder, and SVG, so data can never point elsewhere.
 void CheckArtPath(DataChecker& check, const std::string& key, std::string_view path) {

@@ -16,7 +16,9 @@ struct Collection {
 
 template <>
 struct JsonFields<Collection> {
-  static void Describe(JsonRecord<Collection>& r) { r.Field("level", &Collection::level).Field("fish", &Collection::fish); }
+  static void Describe(JsonRecord<Collection>& r) {
+    r.Field("level", &Collection::level).Field("fish", &Collection::fish);
+  }
 };
 
 namespace {
