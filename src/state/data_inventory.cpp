@@ -1,7 +1,6 @@
 #include "state/data_inventory.hpp"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -74,23 +73,15 @@ bool EntriesNamed(const Json& document, const char* queue, std::string& error) {
 std::string DataInventoryToJson(const DataInventory& record) { return ToJson(record); }
 
 JsonResult ReadDataInventory(std::string_view text, DataInventory& record) {
-  try {
-    Json document;
-    JsonResult parsed = ParseJsonText(text, document);
-    if (!parsed.Ok()) return parsed;
-    if (!document.is_object()) return JsonResult::Failure("top level: expected an object");
-    std::string error;
-    if (!QueuesIntact(document, error) || !EntriesNamed(document, "unscaledFish", error) ||
-        !EntriesNamed(document, "scaledFish", error))
-      return JsonResult::Failure(error);
-    DataInventory copy = record;
-    JsonReadContext context;
-    if (!JsonRecord<DataInventory>::Get().Read(document, copy, context)) return JsonResult::Failure(context.Error());
-    record = std::move(copy);
-    return {};
-  } catch (const std::exception& e) {
-    return JsonResult::Failure(std::string("cannot read DataInventory: ") + e.what());
-  }
+  Json document;
+  JsonResult parsed = ParseJsonText(text, document);
+  if (!parsed.Ok()) return parsed;
+  if (!document.is_object()) return JsonResult::Failure("top level: expected an object");
+  std::string error;
+  if (!QueuesIntact(document, error) || !EntriesNamed(document, "unscaledFish", error) ||
+      !EntriesNamed(document, "scaledFish", error))
+    return JsonResult::Failure(error);
+  return FromJsonDocument(document, record);
 }
 
 }  // namespace tw

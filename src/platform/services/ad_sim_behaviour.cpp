@@ -1,10 +1,8 @@
 #include "platform/services/ad_sim_behaviour.hpp"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
-#include "platform/json/json_record.hpp"
+#include "platform/json/json_data_file.hpp"
 
 namespace tw {
 namespace {
@@ -65,19 +63,15 @@ std::shared_ptr<AdSimBehaviour> AdSimBehaviour::NoFill(std::string error) {
 }
 
 AdSimBehaviour::LoadResult AdSimBehaviour::LoadDemo(const std::string& path, std::uint64_t seed) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {nullptr, "cannot open " + path};
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseDemo(text.str(), path, seed);
+  const FileText file = ReadFileText(path, kMaxJsonBytes);
+  if (!file.ok) return {nullptr, file.error};
+  return ParseDemo(file.text, path, seed);
 }
 
 AdSimBehaviour::LoadResult AdSimBehaviour::ParseDemo(const std::string& text, const std::string& source,
                                                      std::uint64_t seed) {
   AdSimFile document;
-  JsonResult read = FromJson(text, document);
-  if (read.IsNone()) return {nullptr, source + ": the file is empty"};
-  if (read.Failed()) return {nullptr, source + ": " + read.error};
+  if (std::string error = ReadJsonData(text, source, document); !error.empty()) return {nullptr, error};
   if (!(std::isfinite(document.show_seconds) && document.show_seconds > 0))
     return {nullptr, source + ": show_seconds: must be a positive number"};
   if (std::string error = CheckUnit(document.defaults, "default"); !error.empty()) return {nullptr, source + ": " + error};

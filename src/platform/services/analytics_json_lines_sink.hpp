@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 
+#include "platform/json/json_lines_file.hpp"
 #include "platform/services/analytics.hpp"
 
 namespace tw {
@@ -25,20 +24,13 @@ class JsonLinesAnalyticsSink : public AnalyticsSink {
   /// Opens the file in `directory` (created when missing) for appending. Never throws.
   static OpenResult Open(const std::filesystem::path& directory);
 
-  ~JsonLinesAnalyticsSink() override;
-  JsonLinesAnalyticsSink(const JsonLinesAnalyticsSink&) = delete;
-  JsonLinesAnalyticsSink& operator=(const JsonLinesAnalyticsSink&) = delete;
-
   void Write(const AnalyticsEvent& event) override;
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return file_->Path(); }
 
  private:
-  JsonLinesAnalyticsSink(std::filesystem::path path, std::FILE* file) : path_(std::move(path)), file_(file) {}
+  explicit JsonLinesAnalyticsSink(std::unique_ptr<JsonLinesFile> file) : file_(std::move(file)) {}
 
-  std::filesystem::path path_;
-  std::mutex mutex_;
-  std::FILE* file_;
-  bool write_failed_ = false;  // warned once; a full disk must not flood the log
+  std::unique_ptr<JsonLinesFile> file_;
 };
 
 }  // namespace tw

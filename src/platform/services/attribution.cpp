@@ -1,10 +1,5 @@
 #include "platform/services/attribution.hpp"
 
-#include <cerrno>
-#include <cstring>
-#include <system_error>
-
-#include "platform/core/log.hpp"
 #include "platform/json/json_writer.hpp"
 
 namespace tw {
@@ -51,23 +46,12 @@ void Attribution::ReportAdRevenue(const AdRevenueReport& report) {
 }
 
 JsonLinesAttributionSink::OpenResult JsonLinesAttributionSink::Open(const std::filesystem::path& directory) {
-  std::error_code error;
-  std::filesystem::create_directories(directory, error);
-  const std::filesystem::path path = directory / kFileName;
-  std::FILE* file = std::fopen(path.c_str(), "ab");
-  if (!file) return {nullptr, "cannot open " + path.string() + ": " + std::strerror(errno)};
-  return {std::shared_ptr<JsonLinesAttributionSink>(new JsonLinesAttributionSink(path, file)), {}};
+  auto opened = JsonLinesFile::Open(directory, kFileName, "attribution");
+  if (!opened.file) return {nullptr, opened.error};
+  return {std::shared_ptr<JsonLinesAttributionSink>(new JsonLinesAttributionSink(std::move(opened.file))), {}};
 }
 
-JsonLinesAttributionSink::~JsonLinesAttributionSink() { std::fclose(file_); }
-
-void JsonLinesAttributionSink::Write(const AdRevenueReport& report) {
-  const std::string line = AdRevenueReportToJson(report) + "\n";
-  std::lock_guard lock(mutex_);
-  const bool written = std::fwrite(line.data(), 1, line.size(), file_) == line.size() && std::fflush(file_) == 0;
-  if (!written && !write_failed_) Log::Warning("attribution: cannot write " + path_.string());
-  write_failed_ = !written;
-}
+void JsonLinesAttributionSink::Write(const AdRevenueReport& report) { file_->Append(AdRevenueReportToJson(report)); }
 
 void MemoryAttributionSink::Write(const AdRevenueReport& report) {
   std::lock_guard lock(mutex_);

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/json/json_lines_file.hpp"
 
 namespace tw {
 
@@ -49,19 +50,12 @@ class JsonLinesAttributionSink : public AttributionSink {
   };
   static OpenResult Open(const std::filesystem::path& directory);
 
-  ~JsonLinesAttributionSink() override;
-  JsonLinesAttributionSink(const JsonLinesAttributionSink&) = delete;
-  JsonLinesAttributionSink& operator=(const JsonLinesAttributionSink&) = delete;
-
   void Write(const AdRevenueReport& report) override;
 
  private:
-  JsonLinesAttributionSink(std::filesystem::path path, std::FILE* file) : path_(std::move(path)), file_(file) {}
+  explicit JsonLinesAttributionSink(std::unique_ptr<JsonLinesFile> file) : file_(std::move(file)) {}
 
-  std::filesystem::path path_;
-  std::mutex mutex_;
-  std::FILE* file_;
-  bool write_failed_ = false;
+  std::unique_ptr<JsonLinesFile> file_;
 };
 
 /// Keeps every report in memory, for tests.

@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/json/json_read.hpp"
+
 namespace tw {
 
 /// Documents are key/value texts of a few kilobytes; anything far larger is not ours, from a file or a server.
-inline constexpr std::size_t kMaxRemoteDocumentBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxRemoteDocumentBytes = kMaxJsonBytes;
 
 /// The raw text of a remote configuration document, or why it could not be had.
 struct RemoteDocumentText {

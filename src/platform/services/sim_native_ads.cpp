@@ -1,12 +1,10 @@
 #include "platform/services/sim_native_ads.hpp"
 
 #include <cmath>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
-#include "platform/json/json_record.hpp"
+#include "platform/json/json_data_file.hpp"
 
 namespace tw {
 namespace {
@@ -155,18 +153,14 @@ std::shared_ptr<SimNativeAds> SimNativeAds::Installed() {
 }
 
 SimNativeAds::CreativesResult SimNativeAds::LoadCreatives(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {{}, "cannot open " + path};
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseCreatives(text.str(), path);
+  const FileText file = ReadFileText(path, kMaxJsonBytes);
+  if (!file.ok) return {{}, file.error};
+  return ParseCreatives(file.text, path);
 }
 
 SimNativeAds::CreativesResult SimNativeAds::ParseCreatives(const std::string& text, const std::string& source) {
   NativeFile document;
-  JsonResult read = FromJson(text, document);
-  if (read.IsNone()) return {{}, source + ": the file is empty"};
-  if (read.Failed()) return {{}, source + ": " + read.error};
+  if (std::string error = ReadJsonData(text, source, document); !error.empty()) return {{}, error};
   CreativesResult result;
   const auto& entries = document.native.creatives;
   for (std::size_t i = 0; i < entries.size(); ++i) {

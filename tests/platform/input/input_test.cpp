@@ -26,11 +26,12 @@ class InputTest : public WorldFixture {
 
 TEST(ScriptedInputTest, BadScriptsNameTheFileTheEventAndTheKey) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* message;
   };
   const Case cases[] = {
       {"[", "script.json: not valid JSON"},
+      {"[" + std::string(100000, '[') + "]", "script.json: not valid JSON: nested deeper than 64 levels"},
       {"{\"x\": 1}", "script.json: expected a list of events"},
       {"[3]", "script.json: event 0 is not an object"},
       {"[{\"type\": \"down\", \"x\": 1, \"y\": 2}]", "script.json: event 0: give exactly one of \"t\" and \"frame\""},
