@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "fixtures/world_fixture.hpp"
+#include "platform/core/log.hpp"
 #include "platform/services/sim_ad_network_a.hpp"
 #include "platform/services/sim_ad_network_b.hpp"
 
@@ -185,6 +186,31 @@ TEST(AdSimBehaviour, DemoFileIsCheckedAndSeeded) {
     EXPECT_NE(result.error.find("ads_sim.json"), std::string::npos) << result.error;
   }
   EXPECT_TRUE(AdSimBehaviour::LoadDemo(TW_ASSETS_DIR "/config/ads_sim.json", 1).behaviour);
+}
+
+// Demo play must not hide a mistyped unit id behind a plausible fill rate: the id fails every load and is logged,
+// and a listed unit's absent members come from "default".
+TEST(AdSimBehaviour, DemoUnknownUnitFailsAndIsLogged) {
+  const std::string text =
+      R"({"default":{"fill_rate":1,"price_min":0.5,"price_max":0.5},"units":{"known":{},"cheap":{"price_max":0.6}}})";
+  auto demo = AdSimBehaviour::ParseDemo(text, "ads_sim.json", 3).behaviour;
+  ASSERT_TRUE(demo);
+  LogCapture log;
+  for (int i = 0; i < 20; ++i) {
+    SimUnitScript unknown = demo->Answer("sim-b-typo");
+    EXPECT_FALSE(unknown.fill);
+    EXPECT_EQ(unknown.error, "INVALID_AD_UNIT_ID");
+  }
+  EXPECT_TRUE(log.Contains("sim-b-typo"));
+  SimUnitScript known = demo->Answer("known");
+  EXPECT_TRUE(known.fill);
+  EXPECT_DOUBLE_EQ(known.price, 0.5);
+  SimUnitScript cheap = demo->Answer("cheap");
+  EXPECT_TRUE(cheap.fill);
+  EXPECT_GE(cheap.price, 0.5 - 1e-6);
+  EXPECT_FALSE(AdSimBehaviour::ParseDemo(R"({"default":{"price_min":0.5},"units":{"u":{"price_max":0.1}}})",
+                                         "ads_sim.json", 1)
+                   .behaviour);
 }
 
 }  // namespace
