@@ -2,6 +2,7 @@
 
 #include "ads/ads_control.hpp"
 #include "ads/bid_mediation/tier_pick.hpp"
+#include "ads/networks/ad_networks.hpp"
 
 namespace tw {
 
@@ -43,7 +44,7 @@ void AdmobVsMaxMediationManager::Apply(const BidMediationSettings& s, bool resta
 }
 
 void AdmobVsMaxMediationManager::StartMax() {
-  auto network = SimAdNetworkA::Installed();
+  auto network = AuctionNetwork();
   if (!network) return;
   max_ = network;
   // One handler per start: it removes itself when it runs, so every start is handled exactly once.
@@ -56,7 +57,7 @@ void AdmobVsMaxMediationManager::StartMax() {
   network->InitializeSdk();
 }
 
-void AdmobVsMaxMediationManager::OnMaxStarted(const SimSdkConfiguration& configuration) {
+void AdmobVsMaxMediationManager::OnMaxStarted(const AdSdkConfiguration& configuration) {
   if (auto network = Max()) network->SdkInitialized.Remove(this, &AdmobVsMaxMediationManager::OnMaxStarted);
   maxStartedSubscribed_ = false;
   AdsControl* hub = AdsControl::Instance();
@@ -78,7 +79,7 @@ void AdmobVsMaxMediationManager::OnMaxStarted(const SimSdkConfiguration& configu
 }
 
 void AdmobVsMaxMediationManager::StartAdmob() {
-  auto network = SimAdNetworkB::Installed();
+  auto network = UnitNetwork();
   if (!network) return;
   initAdmob = true;
   initingAdmob = true;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ads/mediation_strategy.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
-#include "platform/services/sim_ad_network_b.hpp"
+#include "platform/services/auction_ad_network.hpp"
+#include "platform/services/unit_ad_network.hpp"
 
 namespace tw {
 
@@ -87,15 +87,15 @@ class AdmobVsMaxMediationManager : public BidMediationStrategy {
   std::string admobAdapterForAdjust = kAdmobPlatform;
   std::string maxAdapterForAdjust = kMaxPlatform;
   int openAdsRetryAttempt = 0;
-  std::shared_ptr<SimFullScreenAdB> appOpenAdAdmob;
+  std::shared_ptr<UnitFullScreenAd> appOpenAdAdmob;
   int interstitialRetryAttempt = 0;
   double faValueMax = 0;
-  std::shared_ptr<SimFullScreenAdB> interstitialAd;
+  std::shared_ptr<UnitFullScreenAd> interstitialAd;
   bool isLoadingFAAdmob = false;
   double valueFAAdmob = 0;
   int rewardedRetryAttempt = 0;
   double rwValueMax = 0;
-  std::shared_ptr<SimFullScreenAdB> _rewardedAd;
+  std::shared_ptr<UnitFullScreenAd> _rewardedAd;
   bool isLoadingRWAdmob = false;
   double valueRWAdmob = 0;
   bool isShowingBanner = false;
@@ -109,44 +109,44 @@ class AdmobVsMaxMediationManager : public BidMediationStrategy {
  private:
   void Apply(const BidMediationSettings& settings, bool restartMax);
   void StartMax();
-  void OnMaxStarted(const SimSdkConfiguration& configuration);
+  void OnMaxStarted(const AdSdkConfiguration& configuration);
   void StartAdmob();
   void OnAdmobStarted();
-  std::shared_ptr<SimAdNetworkA> Max() const { return max_.lock(); }
+  std::shared_ptr<AuctionAdNetwork> Max() const { return max_.lock(); }
 
   // App-open.
   void InitOpenAds();
-  void OnOpenAdsLoaded(const std::string& unit, const SimAdInfo& info);
-  void OnOpenAdsLoadFailed(const std::string& unit, const SimAdError& error);
-  void OnOpenAdsHidden(const std::string& unit, const SimAdInfo& info);
-  void OnOpenAdsDisplayFailed(const std::string& unit, const SimAdError& error, const SimAdInfo& info);
-  void HoldAppOpenAd(std::shared_ptr<SimFullScreenAdB> ad);
+  void OnOpenAdsLoaded(const std::string& unit, const AdInfo& info);
+  void OnOpenAdsLoadFailed(const std::string& unit, const AdError& error);
+  void OnOpenAdsHidden(const std::string& unit, const AdInfo& info);
+  void OnOpenAdsDisplayFailed(const std::string& unit, const AdError& error, const AdInfo& info);
+  void HoldAppOpenAd(std::shared_ptr<UnitFullScreenAd> ad);
   void EndAppOpenAdAdmob();
   void RetryOpenAds();
 
   // Interstitials.
   void InitializeInterstitialAds();
-  void OnInterstitialLoaded(const std::string& unit, const SimAdInfo& info);
-  void OnInterstitialLoadFailed(const std::string& unit, const SimAdError& error);
-  void OnInterstitialDisplayFailed(const std::string& unit, const SimAdError& error, const SimAdInfo& info);
-  void OnInterstitialHidden(const std::string& unit, const SimAdInfo& info);
+  void OnInterstitialLoaded(const std::string& unit, const AdInfo& info);
+  void OnInterstitialLoadFailed(const std::string& unit, const AdError& error);
+  void OnInterstitialDisplayFailed(const std::string& unit, const AdError& error, const AdInfo& info);
+  void OnInterstitialHidden(const std::string& unit, const AdInfo& info);
   void EndInterstitialMax();
-  void HoldInterstitial(std::shared_ptr<SimFullScreenAdB> ad);
+  void HoldInterstitial(std::shared_ptr<UnitFullScreenAd> ad);
   void EndInterstitialAdmob();
   void CalLoadInter();
   bool AdmobInterstitialBusy() const;
 
   // Rewarded ads.
   void InitializeRewardedAds();
-  void OnRewardedLoaded(const std::string& unit, const SimAdInfo& info);
-  void OnRewardedLoadFailed(const std::string& unit, const SimAdError& error);
-  void OnRewardedDisplayFailed(const std::string& unit, const SimAdError& error, const SimAdInfo& info);
-  void OnRewardedDisplayed(const std::string& unit, const SimAdInfo& info);
-  void OnRewardedClicked(const std::string& unit, const SimAdInfo& info);
-  void OnRewardedHidden(const std::string& unit, const SimAdInfo& info);
-  void OnRewardReceived(const std::string& unit, const SimAdInfo& info);
+  void OnRewardedLoaded(const std::string& unit, const AdInfo& info);
+  void OnRewardedLoadFailed(const std::string& unit, const AdError& error);
+  void OnRewardedDisplayFailed(const std::string& unit, const AdError& error, const AdInfo& info);
+  void OnRewardedDisplayed(const std::string& unit, const AdInfo& info);
+  void OnRewardedClicked(const std::string& unit, const AdInfo& info);
+  void OnRewardedHidden(const std::string& unit, const AdInfo& info);
+  void OnRewardReceived(const std::string& unit, const AdInfo& info);
   void EndRewardedMax();
-  void HoldRewarded(std::shared_ptr<SimFullScreenAdB> ad);
+  void HoldRewarded(std::shared_ptr<UnitFullScreenAd> ad);
   void EndRewardedAdmob();
   void CalLoadRW();
   bool AdmobRewardedBusy() const;
@@ -156,7 +156,7 @@ class AdmobVsMaxMediationManager : public BidMediationStrategy {
   // Banner.
   void InitializeBannerAds();
 
-  std::weak_ptr<SimAdNetworkA> max_;
+  std::weak_ptr<AuctionAdNetwork> max_;
   bool maxStartedSubscribed_ = false;
   bool openAdsSubscribed_ = false;
   bool interstitialSubscribed_ = false;

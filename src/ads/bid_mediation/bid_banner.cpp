@@ -11,7 +11,7 @@ void AdmobVsMaxMediationManager::InitializeBannerAds() {
   if (!network) return;
   if (!bannerSubscribed_) {
     bannerSubscribed_ = true;
-    SubscribeMaxRevenueOnce(*network, SimAdFormat::Banner);
+    SubscribeMaxRevenueOnce(network, AdFormat::Banner);
   }
   network->CreateBanner(idBNMax, "top_right");
   network->SetBannerExtraParameter(idBNMax, "adaptive_baner", "true");

@@ -1,6 +1,7 @@
 // Interstitials of the bid-matched strategy: MAX keeps one loaded, each MAX load prices an AdMob load, and the
 // dearer ready ad shows.
 
+#include "ads/networks/ad_networks.hpp"
 #include "ads/ads_control.hpp"
 #include "ads/bid_mediation/admob_vs_max_mediation_manager.hpp"
 #include "ads/firebase_event.hpp"
@@ -16,39 +17,39 @@ void AdmobVsMaxMediationManager::InitializeInterstitialAds() {
   if (!network) return;
   if (!interstitialSubscribed_) {
     interstitialSubscribed_ = true;
-    auto& events = network->Events(SimAdFormat::Interstitial);
+    auto& events = network->Events(AdFormat::Interstitial);
     events.Loaded.Add(this, &AdmobVsMaxMediationManager::OnInterstitialLoaded);
     events.LoadFailed.Add(this, &AdmobVsMaxMediationManager::OnInterstitialLoadFailed);
     events.DisplayFailed.Add(this, &AdmobVsMaxMediationManager::OnInterstitialDisplayFailed);
     events.Hidden.Add(this, &AdmobVsMaxMediationManager::OnInterstitialHidden);
-    SubscribeMaxRevenueOnce(*network, SimAdFormat::Interstitial);
+    SubscribeMaxRevenueOnce(network, AdFormat::Interstitial);
   }
   LoadInterstitial();
 }
 
 void AdmobVsMaxMediationManager::LoadInterstitial() {
-  if (auto network = Max()) network->Load(SimAdFormat::Interstitial, idFAMax);
+  if (auto network = Max()) network->Load(AdFormat::Interstitial, idFAMax);
 }
 
-void AdmobVsMaxMediationManager::OnInterstitialLoaded(const std::string&, const SimAdInfo& info) {
+void AdmobVsMaxMediationManager::OnInterstitialLoaded(const std::string&, const AdInfo& info) {
   interstitialRetryAttempt = 0;
   faValueMax = info.revenue;
   LoadInterstitialAdAdmob(info.revenue, false);
 }
 
-void AdmobVsMaxMediationManager::OnInterstitialLoadFailed(const std::string&, const SimAdError& error) {
+void AdmobVsMaxMediationManager::OnInterstitialLoadFailed(const std::string&, const AdError& error) {
   ++interstitialRetryAttempt;
   Log::Info("Interstitial failed to load with error code: " + error.code);
   Invoke("LoadInterstitial", BackoffSeconds(interstitialRetryAttempt), [this] { LoadInterstitial(); });
 }
 
-void AdmobVsMaxMediationManager::OnInterstitialDisplayFailed(const std::string&, const SimAdError& error,
-                                                             const SimAdInfo&) {
+void AdmobVsMaxMediationManager::OnInterstitialDisplayFailed(const std::string&, const AdError& error,
+                                                             const AdInfo&) {
   Log::Info("Interstitial failed to display with error code: " + error.code);
   EndInterstitialMax();
 }
 
-void AdmobVsMaxMediationManager::OnInterstitialHidden(const std::string&, const SimAdInfo&) {
+void AdmobVsMaxMediationManager::OnInterstitialHidden(const std::string&, const AdInfo&) {
   Log::Info("Interstitial dismissed");
   EndInterstitialMax();
 }
@@ -65,13 +66,13 @@ void AdmobVsMaxMediationManager::LoadInterstitialAdAdmob(double v, bool withBenc
   if (!isInit || isLoadingFAAdmob) return;
   const std::string unit = withBenchmark ? GetIDFAWithBenchmark(v) : GetIDFA(v);
   if (unit.empty()) return;
-  auto network = SimAdNetworkB::Installed();
+  auto network = UnitNetwork();
   if (!network) return;
   isLoadingFAAdmob = true;
   DestroyFAAdmob();
   Handle<AdmobVsMaxMediationManager> self(this);
-  network->Load(SimAdFormat::Interstitial, unit, SimAdRequest{},
-                [self](std::shared_ptr<SimFullScreenAdB> ad, const std::string& error) {
+  network->Load(AdFormat::Interstitial, unit, AdRequest{},
+                [self](std::shared_ptr<UnitFullScreenAd> ad, const std::string& error) {
                   AdmobVsMaxMediationManager* manager = self.Get();
                   if (!manager) {
                     if (ad) ad->Destroy();
@@ -88,12 +89,12 @@ void AdmobVsMaxMediationManager::LoadInterstitialAdAdmob(double v, bool withBenc
                 });
 }
 
-void AdmobVsMaxMediationManager::HoldInterstitial(std::shared_ptr<SimFullScreenAdB> ad) {
+void AdmobVsMaxMediationManager::HoldInterstitial(std::shared_ptr<UnitFullScreenAd> ad) {
   if (interstitialAd) interstitialAd->Destroy();
   interstitialAd = std::move(ad);
   interstitialAdOnScreen = false;
   Handle<AdmobVsMaxMediationManager> self(this);
-  interstitialAd->Paid.Add(self, [](const SimAdValue& value) {
+  interstitialAd->Paid.Add(self, [](const AdPaidValue& value) {
     const float revenue = static_cast<float>(value.value_micros) / 1000000.0f;
     FirebaseEvent::LogEventAdsImpresstion(kAdmobPlatform, "", "", revenue, "");
   });
@@ -139,7 +140,7 @@ void AdmobVsMaxMediationManager::DestroyFAAdmob() {
 
 bool AdmobVsMaxMediationManager::GetFA() {
   auto network = Max();
-  if (initMax && network && network->IsReady(SimAdFormat::Interstitial, idFAMax)) return true;
+  if (initMax && network && network->IsReady(AdFormat::Interstitial, idFAMax)) return true;
   return interstitialAd && interstitialAd->CanShowAd();
 }
 
@@ -147,14 +148,14 @@ bool AdmobVsMaxMediationManager::ShowForceAds() {
   AdsControl* hub = AdsControl::Instance();
   if (!hub || hub->isShowingAds) return false;
   auto network = Max();
-  const bool maxReady = initMax && network && network->IsReady(SimAdFormat::Interstitial, idFAMax);
+  const bool maxReady = initMax && network && network->IsReady(AdFormat::Interstitial, idFAMax);
   const bool admobReady = interstitialAd && interstitialAd->CanShowAd();
   if (!maxReady && !admobReady) return false;
   hub->isShowingAds = true;
   // Both prices per impression: a tier's floor is per thousand impressions. Ties go to AdMob.
   const bool showMax = maxReady && (!admobReady || faValueMax > valueFAAdmob / 1000.0);
   if (showMax) {
-    network->Show(SimAdFormat::Interstitial, idFAMax);
+    network->Show(AdFormat::Interstitial, idFAMax);
   } else {
     interstitialAdOnScreen = true;
     interstitialAd->Show();

@@ -1,6 +1,7 @@
 // Rewarded ads of the bid-matched strategy. A reward on either network only sets the hub's reward flag, which the
 // hub pays out on its next frame; the end of a rewarded ad ends the placements' ad break and nothing else.
 
+#include "ads/networks/ad_networks.hpp"
 #include "ads/ads_control.hpp"
 #include "ads/bid_mediation/admob_vs_max_mediation_manager.hpp"
 #include "ads/firebase_event.hpp"
@@ -16,7 +17,7 @@ void AdmobVsMaxMediationManager::InitializeRewardedAds() {
   if (!network) return;
   if (!rewardedSubscribed_) {
     rewardedSubscribed_ = true;
-    auto& events = network->Events(SimAdFormat::Rewarded);
+    auto& events = network->Events(AdFormat::Rewarded);
     events.Loaded.Add(this, &AdmobVsMaxMediationManager::OnRewardedLoaded);
     events.LoadFailed.Add(this, &AdmobVsMaxMediationManager::OnRewardedLoadFailed);
     events.DisplayFailed.Add(this, &AdmobVsMaxMediationManager::OnRewardedDisplayFailed);
@@ -24,49 +25,49 @@ void AdmobVsMaxMediationManager::InitializeRewardedAds() {
     events.Clicked.Add(this, &AdmobVsMaxMediationManager::OnRewardedClicked);
     events.Hidden.Add(this, &AdmobVsMaxMediationManager::OnRewardedHidden);
     events.RewardReceived.Add(this, &AdmobVsMaxMediationManager::OnRewardReceived);
-    SubscribeMaxRevenueOnce(*network, SimAdFormat::Rewarded);
+    SubscribeMaxRevenueOnce(network, AdFormat::Rewarded);
   }
   LoadRewardedAd();
 }
 
 void AdmobVsMaxMediationManager::LoadRewardedAd() {
-  if (auto network = Max()) network->Load(SimAdFormat::Rewarded, idRWMax);
+  if (auto network = Max()) network->Load(AdFormat::Rewarded, idRWMax);
 }
 
-void AdmobVsMaxMediationManager::OnRewardedLoaded(const std::string&, const SimAdInfo& info) {
+void AdmobVsMaxMediationManager::OnRewardedLoaded(const std::string&, const AdInfo& info) {
   Log::Info("Rewarded ad loaded");
   rewardedRetryAttempt = 0;
   rwValueMax = info.revenue;
   LoadRewardedAdMob(info.revenue, false);
 }
 
-void AdmobVsMaxMediationManager::OnRewardedLoadFailed(const std::string&, const SimAdError& error) {
+void AdmobVsMaxMediationManager::OnRewardedLoadFailed(const std::string&, const AdError& error) {
   ++rewardedRetryAttempt;
   Log::Info("Rewarded ad failed to load with error code: " + error.code);
   Invoke("LoadRewardedAd", BackoffSeconds(rewardedRetryAttempt), [this] { LoadRewardedAd(); });
 }
 
-void AdmobVsMaxMediationManager::OnRewardedDisplayFailed(const std::string&, const SimAdError& error,
-                                                         const SimAdInfo&) {
+void AdmobVsMaxMediationManager::OnRewardedDisplayFailed(const std::string&, const AdError& error,
+                                                         const AdInfo&) {
   Log::Info("Rewarded ad failed to display with error code: " + error.code);
   EndRewardedMax();
 }
 
-void AdmobVsMaxMediationManager::OnRewardedDisplayed(const std::string&, const SimAdInfo&) {
+void AdmobVsMaxMediationManager::OnRewardedDisplayed(const std::string&, const AdInfo&) {
   Log::Info("Rewarded ad displayed");
 }
 
-void AdmobVsMaxMediationManager::OnRewardedClicked(const std::string&, const SimAdInfo&) {
+void AdmobVsMaxMediationManager::OnRewardedClicked(const std::string&, const AdInfo&) {
   Log::Info("Rewarded ad clicked");
 }
 
-void AdmobVsMaxMediationManager::OnRewardedHidden(const std::string&, const SimAdInfo&) {
+void AdmobVsMaxMediationManager::OnRewardedHidden(const std::string&, const AdInfo&) {
   Log::Info("Rewarded ad dismissed");
   EndRewardedMax();
 }
 
 // Raised on the SDK's own thread: only the hub's atomic flag is touched.
-void AdmobVsMaxMediationManager::OnRewardReceived(const std::string&, const SimAdInfo&) {
+void AdmobVsMaxMediationManager::OnRewardReceived(const std::string&, const AdInfo&) {
   if (AdsControl* hub = AdsControl::Instance()) hub->isGetReward = true;
 }
 
@@ -84,14 +85,14 @@ void AdmobVsMaxMediationManager::LoadRewardedAdMob(double x, bool withBenchmark)
   if (!isInit || isLoadingRWAdmob) return;
   const std::string unit = withBenchmark ? GetIDRWWithBenchmark(x) : GetIDRW(x);
   if (unit.empty()) return;
-  auto network = SimAdNetworkB::Installed();
+  auto network = UnitNetwork();
   if (!network) return;
   isLoadingRWAdmob = true;
   DestroyRWAdmob();
   Log::Info("Loading the rewarded ad.");
   Handle<AdmobVsMaxMediationManager> self(this);
-  network->Load(SimAdFormat::Rewarded, unit, SimAdRequest{},
-                [self](std::shared_ptr<SimFullScreenAdB> ad, const std::string& error) {
+  network->Load(AdFormat::Rewarded, unit, AdRequest{},
+                [self](std::shared_ptr<UnitFullScreenAd> ad, const std::string& error) {
                   AdmobVsMaxMediationManager* manager = self.Get();
                   if (!manager) {
                     if (ad) ad->Destroy();
@@ -108,12 +109,12 @@ void AdmobVsMaxMediationManager::LoadRewardedAdMob(double x, bool withBenchmark)
                 });
 }
 
-void AdmobVsMaxMediationManager::HoldRewarded(std::shared_ptr<SimFullScreenAdB> ad) {
+void AdmobVsMaxMediationManager::HoldRewarded(std::shared_ptr<UnitFullScreenAd> ad) {
   if (_rewardedAd) _rewardedAd->Destroy();
   _rewardedAd = std::move(ad);
   rewardedAdOnScreen = false;
   Handle<AdmobVsMaxMediationManager> self(this);
-  _rewardedAd->Paid.Add(self, [](const SimAdValue& value) {
+  _rewardedAd->Paid.Add(self, [](const AdPaidValue& value) {
     const float revenue = static_cast<float>(value.value_micros) / 1000000.0f;
     FirebaseEvent::LogEventAdsImpresstion(kAdmobPlatform, "", "", revenue, "");
   });
@@ -158,7 +159,7 @@ void AdmobVsMaxMediationManager::DestroyRWAdmob() {
 
 bool AdmobVsMaxMediationManager::CheckRewardReady() {
   auto network = Max();
-  if (network && network->IsReady(SimAdFormat::Rewarded, idRWMax)) return true;
+  if (network && network->IsReady(AdFormat::Rewarded, idRWMax)) return true;
   return AdmobRewardedReady();
 }
 
@@ -174,13 +175,13 @@ bool AdmobVsMaxMediationManager::ShowRewarded() {
   AdsControl* hub = AdsControl::Instance();
   if (!hub) return false;
   auto network = Max();
-  const bool maxReady = network && network->IsReady(SimAdFormat::Rewarded, idRWMax);
+  const bool maxReady = network && network->IsReady(AdFormat::Rewarded, idRWMax);
   const bool admobReady = AdmobRewardedReady();
   if (!maxReady && !admobReady) return false;
   hub->isShowingAds = true;
   // Both prices per impression: a tier's floor is per thousand impressions. Ties go to AdMob.
   if (maxReady && (!admobReady || rwValueMax > valueRWAdmob / 1000.0)) {
-    network->Show(SimAdFormat::Rewarded, idRWMax);
+    network->Show(AdFormat::Rewarded, idRWMax);
   } else {
     ShowAdmobRewarded(*hub);
   }
@@ -189,7 +190,7 @@ bool AdmobVsMaxMediationManager::ShowRewarded() {
 
 void AdmobVsMaxMediationManager::ShowRewardedAd() {
   auto network = Max();
-  if (network && network->IsReady(SimAdFormat::Rewarded, idRWMax)) network->Show(SimAdFormat::Rewarded, idRWMax);
+  if (network && network->IsReady(AdFormat::Rewarded, idRWMax)) network->Show(AdFormat::Rewarded, idRWMax);
 }
 
 bool AdmobVsMaxMediationManager::ShowAdRW() {

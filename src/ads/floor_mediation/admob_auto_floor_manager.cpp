@@ -13,10 +13,10 @@ void SortWaterfall(const std::shared_ptr<DataAdmobAutoFloor>& data) {
 }  // namespace
 
 AdmobAutoFloorManager::AdmobAutoFloorManager()
-    : interstitial_(SimAdFormat::Interstitial, *this,
+    : interstitial_(AdFormat::Interstitial, *this,
                     FloorWalkStep(*this, indexInList, delayTime, "CallLoadFA", [this] { CallLoadFA(); }),
                     [this] { CallLoadFA(); }),
-      rewarded_(SimAdFormat::Rewarded, *this,
+      rewarded_(AdFormat::Rewarded, *this,
                 FloorWalkStep(*this, indexInListRW, delayTime, "CallLoadRW", [this] { CallLoadRW(); }),
                 [this] { CallLoadRW(); }) {}
 

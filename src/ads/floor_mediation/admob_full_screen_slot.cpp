@@ -2,6 +2,7 @@
 
 #include "ads/ads_control.hpp"
 #include "ads/firebase_event.hpp"
+#include "ads/networks/ad_networks.hpp"
 #include "platform/core/log.hpp"
 
 namespace tw {
@@ -21,13 +22,13 @@ std::function<void(bool)> FloorWalkStep(Component& owner, int& index, const floa
 // The platform label of every AdMob revenue report of the floor strategies.
 constexpr const char* kPlatform = "admob_sdk";
 
-AdmobFullScreenSlot::AdmobFullScreenSlot(SimAdFormat format, Component& owner,
+AdmobFullScreenSlot::AdmobFullScreenSlot(AdFormat format, Component& owner,
                                          std::function<void(bool loaded)> loaded, std::function<void()> ended)
     : format_(format), owner_(&owner), loaded_(std::move(loaded)), ended_(std::move(ended)) {}
 
 void AdmobFullScreenSlot::Load(const std::string& id) {
   if (loading_) return;
-  auto network = SimAdNetworkB::Installed();
+  auto network = UnitNetwork();
   if (!network) return;
   loading_ = true;
   if (ad_) {
@@ -37,7 +38,7 @@ void AdmobFullScreenSlot::Load(const std::string& id) {
   if (!Interstitial()) Log::Info("Loading the rewarded ad.");
   // The slot lives inside its owner: the owner's handle tells whether the answer still has somewhere to go.
   Handle<Component> owner = Owner();
-  network->Load(format_, id, SimAdRequest{}, [this, owner](std::shared_ptr<SimFullScreenAdB> ad, const std::string& error) {
+  network->Load(format_, id, AdRequest{}, [this, owner](std::shared_ptr<UnitFullScreenAd> ad, const std::string& error) {
     if (!owner) {
       if (ad) ad->Destroy();
       return;
@@ -56,11 +57,11 @@ void AdmobFullScreenSlot::Load(const std::string& id) {
   });
 }
 
-void AdmobFullScreenSlot::Hold(std::shared_ptr<SimFullScreenAdB> ad) {
+void AdmobFullScreenSlot::Hold(std::shared_ptr<UnitFullScreenAd> ad) {
   ad_ = std::move(ad);
   const bool inter = Interstitial();
   const Handle<Component> owner = Owner();
-  ad_->Paid.Add(owner, [](const SimAdValue& value) {
+  ad_->Paid.Add(owner, [](const AdPaidValue& value) {
     FirebaseEvent::LogEventAdsImpresstion(kPlatform, "", "", static_cast<float>(value.value_micros / 1000000.0f), "");
   });
   ad_->ImpressionRecorded.Add(owner, [inter] {

@@ -6,7 +6,7 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
-#include "platform/services/sim_ad_network_b.hpp"
+#include "platform/services/unit_ad_network.hpp"
 
 namespace tw {
 
@@ -23,7 +23,7 @@ class AdmobFullScreenSlot {
  public:
   /// `loaded` is told whether a load gave an ad; `ended` runs after the hub heard of the end of a shown ad, so
   /// that the owner loads the next one.
-  AdmobFullScreenSlot(SimAdFormat format, Component& owner, std::function<void(bool loaded)> loaded,
+  AdmobFullScreenSlot(AdFormat format, Component& owner, std::function<void(bool loaded)> loaded,
                       std::function<void()> ended);
 
   /// One load request for `id`; dropped while another load is in flight. A held ad is destroyed first.
@@ -36,17 +36,17 @@ class AdmobFullScreenSlot {
   bool IsLoading() const { return loading_; }
 
  private:
-  bool Interstitial() const { return format_ == SimAdFormat::Interstitial; }
-  void Hold(std::shared_ptr<SimFullScreenAdB> ad);
+  bool Interstitial() const { return format_ == AdFormat::Interstitial; }
+  void Hold(std::shared_ptr<UnitFullScreenAd> ad);
   /// Made when needed: a component has no handle while it is being constructed.
   Handle<Component> Owner() const { return Handle<Component>(owner_); }
   void End();
 
-  SimAdFormat format_;
+  AdFormat format_;
   Component* owner_;  // the slot is a member of its owner
   std::function<void(bool)> loaded_;
   std::function<void()> ended_;
-  std::shared_ptr<SimFullScreenAdB> ad_;
+  std::shared_ptr<UnitFullScreenAd> ad_;
   bool loading_ = false;
 };
 

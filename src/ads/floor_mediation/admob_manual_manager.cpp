@@ -6,10 +6,10 @@
 namespace tw {
 
 AdmobManualManager::AdmobManualManager()
-    : interstitial_(SimAdFormat::Interstitial, *this,
+    : interstitial_(AdFormat::Interstitial, *this,
                     FloorWalkStep(*this, indexInList, delayTime, "CallLoadFA", [this] { CallLoadFA(); }),
                     [this] { CallLoadFA(); }),
-      rewarded_(SimAdFormat::Rewarded, *this,
+      rewarded_(AdFormat::Rewarded, *this,
                 FloorWalkStep(*this, indexInListRW, delayTime, "CallLoadRW", [this] { CallLoadRW(); }),
                 [this] { CallLoadRW(); }) {}
 

@@ -10,8 +10,8 @@ namespace tw {
 namespace {
 
 struct Subscribed {
-  std::weak_ptr<SimAdNetworkA> network;
-  SimAdFormat format;
+  std::weak_ptr<AuctionAdNetwork> network;
+  AdFormat format;
 };
 
 // Main-thread only, like every set-up of the ad formats.
@@ -20,28 +20,27 @@ std::vector<Subscribed>& Registry() {
   return registry;
 }
 
-bool SameNetwork(const std::weak_ptr<SimAdNetworkA>& a, const std::shared_ptr<SimAdNetworkA>& b) {
+bool SameNetwork(const std::weak_ptr<AuctionAdNetwork>& a, const std::shared_ptr<AuctionAdNetwork>& b) {
   return !a.owner_before(b) && !b.owner_before(a);
 }
 
 }  // namespace
 
-void ReportMaxRevenue(const SimAdInfo& info) {
+void ReportMaxRevenue(const AdInfo& info) {
   FirebaseEvent::LogEventAdsImpresstion("applovin_max_sdk", info.unit_id, info.format, info.revenue, info.network_name);
 }
 
-void SubscribeMaxRevenueOnce(SimAdNetworkA& network, SimAdFormat format) {
+void SubscribeMaxRevenueOnce(const std::shared_ptr<AuctionAdNetwork>& network, AdFormat format) {
   auto& registry = Registry();
   std::erase_if(registry, [](const Subscribed& s) { return s.network.expired(); });
-  std::shared_ptr<SimAdNetworkA> shared = network.shared_from_this();
   for (const Subscribed& s : registry)
-    if (s.format == format && SameNetwork(s.network, shared)) return;
-  registry.push_back(Subscribed{shared, format});
-  auto report = [](const std::string&, const SimAdInfo& info) { ReportMaxRevenue(info); };
-  if (format == SimAdFormat::Banner) {
-    network.Banner.RevenuePaid.Add(report);
+    if (s.format == format && SameNetwork(s.network, network)) return;
+  registry.push_back(Subscribed{network, format});
+  auto report = [](const std::string&, const AdInfo& info) { ReportMaxRevenue(info); };
+  if (format == AdFormat::Banner) {
+    network->Banner.RevenuePaid.Add(report);
   } else {
-    network.Events(format).RevenuePaid.Add(report);
+    network->Events(format).RevenuePaid.Add(report);
   }
 }
 

@@ -61,7 +61,7 @@ TEST_F(Interstitials, MaxPriceLoadsTheAdmobTierAndTheCheaperSideLosesInOneUnit) 
   EXPECT_DOUBLE_EQ(Number(impressions[1], 3), 0.006);
   EXPECT_EQ(Text(impressions[1], 5), "SimExchange");
   EXPECT_EQ(attribution->Reports().size(), 2u);
-  EXPECT_EQ(a->LoadRequests(SimAdFormat::Interstitial, "max-fa"), 2);
+  EXPECT_EQ(a->LoadRequests(AdFormat::Interstitial, "max-fa"), 2);
 }
 
 struct PriceRow {
@@ -84,7 +84,7 @@ TEST_P(InterstitialPrices, DearerReadyAdShowsTiesGoToAdmob) {
         std::to_string(row.tier_value) + "}]}");
   Run(1);
   ASSERT_TRUE(bid->interstitialAd);
-  ASSERT_TRUE(a->IsReady(SimAdFormat::Interstitial, "max-fa"));
+  ASSERT_TRUE(a->IsReady(AdFormat::Interstitial, "max-fa"));
   EXPECT_TRUE(bid->ShowForceAds());
   EXPECT_EQ(OnScreen(), row.shows);
 }
@@ -101,10 +101,10 @@ TEST_F(Interstitials, AdmobCloseReloadsFromItsOwnFloorWithTheBenchmarkAfterPoint
   // MAX price lower than the AdMob floor: AdMob shows.
   ASSERT_TRUE(bid->ShowForceAds());
   ASSERT_EQ(OnScreen(), "B");
-  std::shared_ptr<SimFullScreenAdB> shown = bid->interstitialAd;
+  auto shown = std::dynamic_pointer_cast<SimFullScreenAdB>(bid->interstitialAd);
 
   // A MAX load that completes during the AdMob show neither destroys nor replaces the ad on screen.
-  a->Events(SimAdFormat::Interstitial).Loaded.Raise("max-fa", SimAdInfo{"max-fa", "INTER", "SimExchange", 0.05});
+  a->Events(AdFormat::Interstitial).Loaded.Raise("max-fa", AdInfo{"max-fa", "INTER", "SimExchange", 0.05});
   EXPECT_FALSE(shown->IsDestroyed());
   EXPECT_EQ(b->LoadRequests("fa-20"), 0);
 
@@ -147,7 +147,7 @@ TEST_F(Interstitials, MaxLoadFailuresBackOffAndASuccessResets) {
   auto watch = [&](double seconds) {
     for (int i = 0; i < static_cast<int>(seconds / dt); ++i) {
       world.Step(dt);
-      const int n = a->LoadRequests(SimAdFormat::Interstitial, "max-fa");
+      const int n = a->LoadRequests(AdFormat::Interstitial, "max-fa");
       if (n > seen) {
         seen = n;
         requests_at.push_back(world.GetTime().time);
@@ -187,7 +187,7 @@ TEST_F(Interstitials, ShowFailureEndsTheBreakAndReloadsThatNetwork) {
   EXPECT_FALSE(hub->isShowingAds);
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(log.Contains("Interstitial failed to display with error code: DISPLAY_FAILED"));
-  EXPECT_EQ(a->LoadRequests(SimAdFormat::Interstitial, "max-fa"), 2);
+  EXPECT_EQ(a->LoadRequests(AdFormat::Interstitial, "max-fa"), 2);
   EXPECT_TRUE(Impressions().empty());
 }
 

@@ -1,4 +1,4 @@
-#include "platform/services/ad_sim_behaviour.hpp"
+#include "platform/services/sim/ad_sim_behaviour.hpp"
 
 #include <cmath>
 #include <fstream>

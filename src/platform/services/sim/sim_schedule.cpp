@@ -1,4 +1,4 @@
-#include "platform/services/sim_schedule.hpp"
+#include "platform/services/sim/sim_schedule.hpp"
 
 #include <cmath>
 
