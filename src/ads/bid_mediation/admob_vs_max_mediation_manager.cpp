@@ -6,6 +6,10 @@
 
 namespace tw {
 
+AdmobVsMaxMediationManager::AdmobVsMaxMediationManager()
+    : interstitialAdmob(AdFormat::Interstitial, *this, {}, [this] { CalLoadInter(); }),
+      rewardedAdmob(AdFormat::Rewarded, *this, {}, [this] { CalLoadRW(); }) {}
+
 void AdmobVsMaxMediationManager::Init(const BidMediationSettings& settings) { Apply(settings, false); }
 
 void AdmobVsMaxMediationManager::ReInit(const BidMediationSettings& settings) { Apply(settings, true); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/mediation_strategy.hpp"
+#include "ads/networks/admob_full_screen_slot.hpp"
 #include "platform/services/auction_ad_network.hpp"
 #include "platform/services/unit_ad_network.hpp"
 
@@ -22,6 +23,8 @@ class AdmobVsMaxMediationManager : public BidMediationStrategy {
  public:
   static constexpr const char* kAdmobPlatform = "admob_sdk";
   static constexpr const char* kMaxPlatform = "applovin_max_sdk";
+
+  AdmobVsMaxMediationManager();
 
   std::string_view TypeName() const override { return "AdmobVsMaxMediationManager"; }
 
@@ -90,21 +93,19 @@ class AdmobVsMaxMediationManager : public BidMediationStrategy {
   std::shared_ptr<UnitFullScreenAd> appOpenAdAdmob;
   int interstitialRetryAttempt = 0;
   double faValueMax = 0;
-  std::shared_ptr<UnitFullScreenAd> interstitialAd;
-  bool isLoadingFAAdmob = false;
   double valueFAAdmob = 0;
   int rewardedRetryAttempt = 0;
   double rwValueMax = 0;
-  std::shared_ptr<UnitFullScreenAd> _rewardedAd;
-  bool isLoadingRWAdmob = false;
   double valueRWAdmob = 0;
   bool isShowingBanner = false;
 
-  // Whether each held AdMob ad is on screen: shown, and no close or failure yet. Such an ad can no longer show,
-  // but destroying it would lose its close event and leave the game waiting for the end of the ad.
+  // The AdMob interstitial and rewarded ad: the held ad, its load in flight and whether it is on screen.
+  AdmobFullScreenSlot interstitialAdmob;
+  AdmobFullScreenSlot rewardedAdmob;
+
+  // Whether the held AdMob app-open ad is on screen: shown, and no close or failure yet. Such an ad can no longer
+  // show, but destroying it would lose its close event and leave the game waiting for the end of the ad.
   bool openAdAdmobOnScreen = false;
-  bool interstitialAdOnScreen = false;
-  bool rewardedAdOnScreen = false;
 
  private:
   void Apply(const BidMediationSettings& settings, bool restartMax);
@@ -126,32 +127,14 @@ class AdmobVsMaxMediationManager : public BidMediationStrategy {
 
   // Interstitials.
   void InitializeInterstitialAds();
-  void OnInterstitialLoaded(const std::string& unit, const AdInfo& info);
-  void OnInterstitialLoadFailed(const std::string& unit, const AdError& error);
-  void OnInterstitialDisplayFailed(const std::string& unit, const AdError& error, const AdInfo& info);
-  void OnInterstitialHidden(const std::string& unit, const AdInfo& info);
-  void EndInterstitialMax();
-  void HoldInterstitial(std::shared_ptr<UnitFullScreenAd> ad);
-  void EndInterstitialAdmob();
   void CalLoadInter();
   bool AdmobInterstitialBusy() const;
 
   // Rewarded ads.
   void InitializeRewardedAds();
-  void OnRewardedLoaded(const std::string& unit, const AdInfo& info);
-  void OnRewardedLoadFailed(const std::string& unit, const AdError& error);
-  void OnRewardedDisplayFailed(const std::string& unit, const AdError& error, const AdInfo& info);
-  void OnRewardedDisplayed(const std::string& unit, const AdInfo& info);
-  void OnRewardedClicked(const std::string& unit, const AdInfo& info);
-  void OnRewardedHidden(const std::string& unit, const AdInfo& info);
-  void OnRewardReceived(const std::string& unit, const AdInfo& info);
-  void EndRewardedMax();
-  void HoldRewarded(std::shared_ptr<UnitFullScreenAd> ad);
-  void EndRewardedAdmob();
   void CalLoadRW();
   bool AdmobRewardedBusy() const;
   bool AdmobRewardedReady() const;
-  void ShowAdmobRewarded(AdsControl& hub);
 
   // Banner.
   void InitializeBannerAds();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/floor_mediation/admob_full_screen_slot.hpp"
+#include "ads/networks/admob_full_screen_slot.hpp"
 #include "ads/mediation_strategy.hpp"
 
 namespace tw {

@@ -5,8 +5,8 @@
 #include "ads/ads_control.hpp"
 #include "ads/floor_mediation/load_delays.hpp"
 #include "ads/floor_mediation/max_revenue_subscription.hpp"
+#include "ads/networks/auction_full_screen_events.hpp"
 #include "ads/networks/ad_networks.hpp"
-#include "platform/core/log.hpp"
 
 namespace tw {
 
@@ -57,25 +57,14 @@ void MaxMediation::InitOpenAds(const std::shared_ptr<AuctionAdNetwork>& network)
 }
 
 void MaxMediation::InitializeInterstitialAds(const std::shared_ptr<AuctionAdNetwork>& network) {
-  auto& events = network->Events(AdFormat::Interstitial);
-  events.Loaded.Add(this, &MaxMediation::OnInterstitialLoaded);
-  events.LoadFailed.Add(this, &MaxMediation::OnInterstitialLoadFailed);
-  events.DisplayFailed.Add(this, &MaxMediation::OnInterstitialDisplayFailed);
-  events.Hidden.Add(this, &MaxMediation::OnInterstitialHidden);
-  SubscribeMaxRevenueOnce(network, AdFormat::Interstitial);
+  SubscribeAuctionFullScreen(*this, network, AdFormat::Interstitial, interstitialRetryAttempt,
+                             [this](const AdInfo& info) { faValue = info.revenue; }, [this] { LoadInterstitial(); });
   LoadInterstitial();
 }
 
 void MaxMediation::InitializeRewardedAds(const std::shared_ptr<AuctionAdNetwork>& network) {
-  auto& events = network->Events(AdFormat::Rewarded);
-  events.Loaded.Add(this, &MaxMediation::OnRewardedLoaded);
-  events.LoadFailed.Add(this, &MaxMediation::OnRewardedLoadFailed);
-  events.DisplayFailed.Add(this, &MaxMediation::OnRewardedDisplayFailed);
-  events.Displayed.Add(this, &MaxMediation::OnRewardedDisplayed);
-  events.Clicked.Add(this, &MaxMediation::OnRewardedClicked);
-  events.Hidden.Add(this, &MaxMediation::OnRewardedHidden);
-  events.RewardReceived.Add(this, &MaxMediation::OnRewardReceived);
-  SubscribeMaxRevenueOnce(network, AdFormat::Rewarded);
+  SubscribeAuctionFullScreen(*this, network, AdFormat::Rewarded, rewardedRetryAttempt,
+                             [this](const AdInfo& info) { rwValue = info.revenue; }, [this] { LoadRewardedAd(); });
   LoadRewardedAd();
 }
 
@@ -189,70 +178,6 @@ void MaxMediation::OnOpenAdsLoadFailed(const std::string&, const AdError&) {
   // Never reset: app-open retries keep their longest delay for the rest of the run.
   ++openAdsRetryAttempt;
   Invoke("LoadOpenAds", BackoffSeconds(openAdsRetryAttempt), [this] { LoadOpenAds(); });
-}
-
-// --- interstitial events ---
-
-void MaxMediation::OnInterstitialLoaded(const std::string&, const AdInfo& info) {
-  interstitialRetryAttempt = 0;
-  faValue = info.revenue;
-}
-
-void MaxMediation::OnInterstitialLoadFailed(const std::string&, const AdError& error) {
-  Log::Info("Interstitial failed to load with error code: " + error.code);
-  ++interstitialRetryAttempt;
-  Invoke("LoadInterstitial", BackoffSeconds(interstitialRetryAttempt), [this] { LoadInterstitial(); });
-}
-
-void MaxMediation::OnInterstitialDisplayFailed(const std::string&, const AdError& error, const AdInfo&) {
-  Log::Info("Interstitial failed to display with error code: " + error.code);
-  EndInterstitial();
-}
-
-void MaxMediation::OnInterstitialHidden(const std::string&, const AdInfo&) {
-  Log::Info("Interstitial dismissed");
-  EndInterstitial();
-}
-
-void MaxMediation::EndInterstitial() {
-  AdsControl::ReportFullScreenAdEnded(true, [this] { LoadInterstitial(); });
-}
-
-// --- rewarded events ---
-
-void MaxMediation::OnRewardedLoaded(const std::string&, const AdInfo& info) {
-  Log::Info("Rewarded ad loaded");
-  rewardedRetryAttempt = 0;
-  rwValue = info.revenue;
-}
-
-void MaxMediation::OnRewardedLoadFailed(const std::string&, const AdError& error) {
-  Log::Info("Rewarded ad failed to load with error code: " + error.code);
-  ++rewardedRetryAttempt;
-  Invoke("LoadRewardedAd", BackoffSeconds(rewardedRetryAttempt), [this] { LoadRewardedAd(); });
-}
-
-void MaxMediation::OnRewardedDisplayFailed(const std::string&, const AdError& error, const AdInfo&) {
-  Log::Info("Rewarded ad failed to display with error code: " + error.code);
-  EndRewarded();
-}
-
-void MaxMediation::OnRewardedDisplayed(const std::string&, const AdInfo&) { Log::Info("Rewarded ad displayed"); }
-
-void MaxMediation::OnRewardedClicked(const std::string&, const AdInfo&) { Log::Info("Rewarded ad clicked"); }
-
-void MaxMediation::OnRewardedHidden(const std::string&, const AdInfo&) {
-  Log::Info("Rewarded ad dismissed");
-  EndRewarded();
-}
-
-// Raised on the SDK's own thread: it only sets the atomic flag that the hub pays out on its next frame.
-void MaxMediation::OnRewardReceived(const std::string&, const AdInfo&) {
-  if (AdsControl* hub = AdsControl::Instance()) hub->isGetReward = true;
-}
-
-void MaxMediation::EndRewarded() {
-  AdsControl::ReportFullScreenAdEnded(false, [this] { LoadRewardedAd(); });
 }
 
 }  // namespace tw

@@ -61,21 +61,6 @@ class MaxMediation : public MaxSideStrategy {
   void OnOpenAdsDisplayFailed(const std::string& unit, const AdError& error, const AdInfo& info);
   void OnOpenAdsLoadFailed(const std::string& unit, const AdError& error);
 
-  void OnInterstitialLoaded(const std::string& unit, const AdInfo& info);
-  void OnInterstitialLoadFailed(const std::string& unit, const AdError& error);
-  void OnInterstitialDisplayFailed(const std::string& unit, const AdError& error, const AdInfo& info);
-  void OnInterstitialHidden(const std::string& unit, const AdInfo& info);
-  void EndInterstitial();
-
-  void OnRewardedLoaded(const std::string& unit, const AdInfo& info);
-  void OnRewardedLoadFailed(const std::string& unit, const AdError& error);
-  void OnRewardedDisplayFailed(const std::string& unit, const AdError& error, const AdInfo& info);
-  void OnRewardedDisplayed(const std::string& unit, const AdInfo& info);
-  void OnRewardedClicked(const std::string& unit, const AdInfo& info);
-  void OnRewardedHidden(const std::string& unit, const AdInfo& info);
-  void OnRewardReceived(const std::string& unit, const AdInfo& info);
-  void EndRewarded();
-
   /// A revenue figure fit for comparing with the AdMob side: -1 must mean only "nothing ready".
   static double Price(double reported);
   /// The network this component was started on; empty before Init or once it is gone.

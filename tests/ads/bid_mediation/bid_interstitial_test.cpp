@@ -48,7 +48,7 @@ TEST_F(Interstitials, MaxPriceLoadsTheAdmobTierAndTheCheaperSideLosesInOneUnit) 
   // Only MAX is ready now: MAX shows, and its report carries the unit, format, revenue and network.
   bid->DestroyFAAdmob();
   bid->StopAllRoutines();
-  bid->isLoadingFAAdmob = true;  // keep the AdMob side out of this show
+  bid->interstitialAdmob.SetLoading(true);  // keep the AdMob side out of this show
   EXPECT_TRUE(hub->ShowFAAds([&] { ++ended; }));
   EXPECT_EQ(OnScreen(), "A");
   Run(0.6);
@@ -83,7 +83,7 @@ TEST_P(InterstitialPrices, DearerReadyAdShowsTiesGoToAdmob) {
   Start(R"({"TypeMediation":0,"TypeOpenAds":2,"MaxSDKKey":"k","IdFA":"max-fa","ListIDAddValueFA":[{"Id":"only","Value":)" +
         std::to_string(row.tier_value) + "}]}");
   Run(1);
-  ASSERT_TRUE(bid->interstitialAd);
+  ASSERT_TRUE(bid->interstitialAdmob.Ad());
   ASSERT_TRUE(a->IsReady(AdFormat::Interstitial, "max-fa"));
   EXPECT_TRUE(bid->ShowForceAds());
   EXPECT_EQ(OnScreen(), row.shows);
@@ -101,7 +101,7 @@ TEST_F(Interstitials, AdmobCloseReloadsFromItsOwnFloorWithTheBenchmarkAfterPoint
   // MAX price lower than the AdMob floor: AdMob shows.
   ASSERT_TRUE(bid->ShowForceAds());
   ASSERT_EQ(OnScreen(), "B");
-  auto shown = std::dynamic_pointer_cast<SimFullScreenAdB>(bid->interstitialAd);
+  auto shown = std::dynamic_pointer_cast<SimFullScreenAdB>(bid->interstitialAdmob.Ad());
 
   // A MAX load that completes during the AdMob show neither destroys nor replaces the ad on screen.
   a->Events(AdFormat::Interstitial).Loaded.Raise("max-fa", AdInfo{"max-fa", "INTER", "SimExchange", 0.05});
@@ -127,7 +127,7 @@ TEST_F(Interstitials, FailedAdmobLoadSchedulesNothingAndTheNextMaxLoadPicksAgain
   Run(1);
   EXPECT_EQ(b->LoadRequests("fa-10"), 1);
   EXPECT_TRUE(log.Contains("interstitial ad failed to load an ad with error : NO_FILL"));
-  EXPECT_FALSE(bid->isLoadingFAAdmob);
+  EXPECT_FALSE(bid->interstitialAdmob.IsLoading());
   Run(100);
   EXPECT_EQ(b->LoadRequests("fa-10"), 1);
   // The failed pick's value stays.
