@@ -103,38 +103,4 @@ void AdmobVsMaxMediationManager::OnAdmobStarted() {
   if (typeOpenAd == 1) InitOpenAds();
 }
 
-// --- tier picks ---
-
-std::string AdmobVsMaxMediationManager::GetIDFA(double curV) {
-  if (AdmobInterstitialBusy()) return {};
-  const StructID* tier = PickTier(listManualIDFA, TierTarget(curV, valueAdd));
-  if (!tier) return {};
-  valueFAAdmob = tier->Value;
-  return tier->Id;
-}
-
-std::string AdmobVsMaxMediationManager::GetIDFAWithBenchmark(double curV) {
-  if (AdmobInterstitialBusy()) return {};
-  const StructID* tier = PickTierWithBenchmark(listManualIDFA, benchmarkFA, TierTarget(curV, valueAdd));
-  if (!tier) return {};
-  valueFAAdmob = tier->Value;
-  return tier->Id;
-}
-
-std::string AdmobVsMaxMediationManager::GetIDRW(double curV) {
-  if (AdmobRewardedBusy()) return {};
-  const StructID* tier = PickTier(listManualIDRW, TierTarget(curV, valueAdd));
-  if (!tier) return {};
-  valueRWAdmob = tier->Value;
-  return tier->Id;
-}
-
-std::string AdmobVsMaxMediationManager::GetIDRWWithBenchmark(double curV) {
-  if (AdmobRewardedBusy()) return {};
-  const StructID* tier = PickTierWithBenchmark(listManualIDRW, benchmarkRW, TierTarget(curV, valueAdd));
-  if (!tier) return {};
-  valueRWAdmob = tier->Value;
-  return tier->Id;
-}
-
 }  // namespace tw

@@ -128,13 +128,29 @@ class AdmobVsMaxMediationManager : public BidMediationStrategy {
   // Interstitials.
   void InitializeInterstitialAds();
   void CalLoadInter();
-  bool AdmobInterstitialBusy() const;
 
   // Rewarded ads.
   void InitializeRewardedAds();
   void CalLoadRW();
-  bool AdmobRewardedBusy() const;
   bool AdmobRewardedReady() const;
+
+  // One AdMob format of this strategy, named by its members, so that what both formats do is written once.
+  struct AdmobFormat {
+    AdmobFullScreenSlot AdmobVsMaxMediationManager::*slot;
+    StructIDList AdmobVsMaxMediationManager::*tiers;
+    std::shared_ptr<StructID> AdmobVsMaxMediationManager::*benchmark;
+    double AdmobVsMaxMediationManager::*value;  // the picked tier's Value, per thousand impressions
+  };
+  static const AdmobFormat kInterstitialAdmob;
+  static const AdmobFormat kRewardedAdmob;
+  /// The tier to load for a MAX price `curV`; the empty text while the format's AdMob ad must not be replaced.
+  std::string PickAdmob(const AdmobFormat& format, double curV, bool withBenchmark);
+  void LoadAdmob(const AdmobFormat& format, double curV, bool withBenchmark);
+  /// After an AdMob ad ends: the next load of its format from its own floor, a moment later in real time.
+  void ReloadAdmob(const AdmobFormat& format);
+  /// Shows the dearer ready ad of a format; whether one was ready. Ties go to AdMob.
+  bool ShowDearer(AdsControl& hub, AdFormat format, const std::string& maxUnit, bool maxReady, double valueMax,
+                  const AdmobFormat& admob);
 
   // Banner.
   void InitializeBannerAds();
@@ -144,7 +160,6 @@ class AdmobVsMaxMediationManager : public BidMediationStrategy {
   bool openAdsSubscribed_ = false;
   bool interstitialSubscribed_ = false;
   bool rewardedSubscribed_ = false;
-  bool bannerSubscribed_ = false;
 };
 
 }  // namespace tw

@@ -4,7 +4,6 @@
 #include "ads/ads_control.hpp"
 #include "ads/bid_mediation/admob_vs_max_mediation_manager.hpp"
 #include "ads/networks/auction_full_screen_events.hpp"
-#include "platform/core/routine.hpp"
 
 namespace tw {
 
@@ -27,33 +26,19 @@ void AdmobVsMaxMediationManager::LoadInterstitial() {
   if (auto network = Max()) network->Load(AdFormat::Interstitial, idFAMax);
 }
 
-bool AdmobVsMaxMediationManager::AdmobInterstitialBusy() const {
-  return !isInit || interstitialAdmob.IsLoading() || interstitialAdmob.Ready() || interstitialAdmob.OnScreen();
-}
-
-// No timed retry after a failed load: the next MAX load or the end of the next AdMob ad tries again.
 void AdmobVsMaxMediationManager::LoadInterstitialAdAdmob(double v, bool withBenchmark) {
-  if (!isInit || interstitialAdmob.IsLoading()) return;
-  const std::string unit = withBenchmark ? GetIDFAWithBenchmark(v) : GetIDFA(v);
-  if (!unit.empty()) interstitialAdmob.Load(unit);
+  LoadAdmob(kInterstitialAdmob, v, withBenchmark);
 }
 
-void AdmobVsMaxMediationManager::CalLoadInter() {
-  if (!isInit || interstitialAdmob.IsLoading()) return;
-  interstitialAdmob.SetLoading(true);
-  // Real time: the game may be paused behind the ad, and the next ad should be on its way regardless.
-  StartRoutine([](Handle<AdmobVsMaxMediationManager> self) -> Routine {
-    co_await WaitRealSeconds(0.3);
-    if (!self) co_return;
-    self->DestroyFAAdmob();
-    co_await WaitRealSeconds(0.1);
-    if (!self) co_return;
-    self->interstitialAdmob.SetLoading(false);
-    self->LoadInterstitialAdAdmob(self->valueFAAdmob / 1000.0, true);
-  }(Handle<AdmobVsMaxMediationManager>(this)));
-}
+void AdmobVsMaxMediationManager::CalLoadInter() { ReloadAdmob(kInterstitialAdmob); }
 
 void AdmobVsMaxMediationManager::DestroyFAAdmob() { interstitialAdmob.Destroy(); }
+
+std::string AdmobVsMaxMediationManager::GetIDFA(double curV) { return PickAdmob(kInterstitialAdmob, curV, false); }
+
+std::string AdmobVsMaxMediationManager::GetIDFAWithBenchmark(double curV) {
+  return PickAdmob(kInterstitialAdmob, curV, true);
+}
 
 bool AdmobVsMaxMediationManager::GetFA() {
   auto network = Max();
@@ -66,16 +51,7 @@ bool AdmobVsMaxMediationManager::ShowForceAds() {
   if (!hub || hub->isShowingAds) return false;
   auto network = Max();
   const bool maxReady = initMax && network && network->IsReady(AdFormat::Interstitial, idFAMax);
-  const bool admobReady = interstitialAdmob.Ready();
-  if (!maxReady && !admobReady) return false;
-  hub->isShowingAds = true;
-  // Both prices per impression: a tier's floor is per thousand impressions. Ties go to AdMob.
-  if (maxReady && (!admobReady || faValueMax > valueFAAdmob / 1000.0)) {
-    network->Show(AdFormat::Interstitial, idFAMax);
-  } else {
-    interstitialAdmob.Present(*hub);
-  }
-  return true;
+  return ShowDearer(*hub, AdFormat::Interstitial, idFAMax, maxReady, faValueMax, kInterstitialAdmob);
 }
 
 }  // namespace tw

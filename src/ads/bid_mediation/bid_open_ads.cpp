@@ -5,7 +5,7 @@
 #include "ads/bid_mediation/admob_vs_max_mediation_manager.hpp"
 #include "ads/firebase_event.hpp"
 #include "ads/floor_mediation/load_delays.hpp"
-#include "ads/floor_mediation/max_revenue_subscription.hpp"
+#include "ads/networks/max_revenue_subscription.hpp"
 #include "platform/core/log.hpp"
 
 namespace tw {

@@ -4,7 +4,8 @@
 
 #include "ads/ads_control.hpp"
 #include "ads/floor_mediation/load_delays.hpp"
-#include "ads/floor_mediation/max_revenue_subscription.hpp"
+#include "ads/networks/max_revenue_subscription.hpp"
+#include "ads/networks/auction_banner.hpp"
 #include "ads/networks/auction_full_screen_events.hpp"
 #include "ads/networks/ad_networks.hpp"
 
@@ -69,15 +70,7 @@ void MaxMediation::InitializeRewardedAds(const std::shared_ptr<AuctionAdNetwork>
 }
 
 void MaxMediation::InitializeBannerAds(const std::shared_ptr<AuctionAdNetwork>& network) {
-  SubscribeMaxRevenueOnce(network, AdFormat::Banner);
-  network->CreateBanner(idBNMax, "top_right");
-  network->SetBannerExtraParameter(idBNMax, "adaptive_baner", "true");
-  // A show asked for before the SDK was ready must not be lost when the banner appears.
-  if (isShowingBanner) {
-    network->ShowBanner(idBNMax);
-  } else {
-    network->HideBanner(idBNMax);
-  }
+  CreateAuctionBanner(network, idBNMax, isShowingBanner);
 }
 
 // --- loads ---

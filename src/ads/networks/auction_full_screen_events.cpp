@@ -4,7 +4,7 @@
 
 #include "ads/ads_control.hpp"
 #include "ads/floor_mediation/load_delays.hpp"
-#include "ads/floor_mediation/max_revenue_subscription.hpp"
+#include "ads/networks/max_revenue_subscription.hpp"
 #include "platform/core/log.hpp"
 
 namespace tw {

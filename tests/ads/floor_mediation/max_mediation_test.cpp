@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/floor_mediation/max_revenue_subscription.hpp"
+#include "ads/networks/max_revenue_subscription.hpp"
 #include "floor_fixture.hpp"
 
 namespace tw::test {

@@ -1,4 +1,4 @@
-#include "ads/floor_mediation/max_revenue_subscription.hpp"
+#include "ads/networks/max_revenue_subscription.hpp"
 
 #include <memory>
 #include <utility>
