@@ -32,9 +32,11 @@ void PlaceAdsBreakOverlay(World& world, AdsManager& placements) {
   ui_kit::Stretched(world, overlay, "Backdrop").AddComponent<Image>()->color = ui_kit::WithAlpha(ui_kit::kInk, 0.78f);
   Node& ring = ui_kit::Element(world, overlay, "Ring", {0, 80}, {260, 260});
   ring.AddComponent<Image>(Sprite::Load("ui/ad_countdown_ring.svg"));
-  auto* countdown = ui_kit::AddText(ui_kit::Element(world, ring, "txt_time_ads_break", {0, 0}, {160, 160}), "", 96, ui_kit::kFoam);
+  Node& timer = ui_kit::Element(world, ring, "txt_time_ads_break", {0, 0}, {160, 160});
+  auto* countdown = ui_kit::AddText(timer, "", 96, ui_kit::kFoam);
   countdown->bold = true;
-  ui_kit::AddText(ui_kit::Element(world, overlay, "Caption", {0, -140}, {900, 90}), "Ad break", 60, ui_kit::kFoam)->bold = true;
+  Node& caption = ui_kit::Element(world, overlay, "Caption", {0, -140}, {900, 90});
+  ui_kit::AddText(caption, "Ad break", 60, ui_kit::kFoam)->bold = true;
 
   auto* view = overlay.AddComponent<AdsBreakView>();
   view->placements = Handle<AdsManager>(&placements);

@@ -141,6 +141,11 @@ class AdmobVsMaxMediationManager : public BidMediationStrategy {
     std::shared_ptr<StructID> AdmobVsMaxMediationManager::*benchmark;
     double AdmobVsMaxMediationManager::*value;  // the picked tier's Value, per thousand impressions
   };
+  using LoadAdmobFn = void (AdmobVsMaxMediationManager::*)(double, bool);
+  using LoadMaxFn = void (AdmobVsMaxMediationManager::*)();
+  /// Subscribes the MAX format's events once (`subscribed`), then loads its unit.
+  void InitializeMaxFormat(AdFormat format, bool& subscribed, int& retryAttempt, double& valueMax,
+                           LoadAdmobFn loadAdmob, LoadMaxFn loadMax);
   static const AdmobFormat kInterstitialAdmob;
   static const AdmobFormat kRewardedAdmob;
   /// The tier to load for a MAX price `curV`; the empty text while the format's AdMob ad must not be replaced.

@@ -3,23 +3,13 @@
 
 #include "ads/ads_control.hpp"
 #include "ads/bid_mediation/admob_vs_max_mediation_manager.hpp"
-#include "ads/networks/auction_full_screen_events.hpp"
 
 namespace tw {
 
 void AdmobVsMaxMediationManager::InitializeInterstitialAds() {
-  auto network = Max();
-  if (!network) return;
-  if (!interstitialSubscribed_) {
-    interstitialSubscribed_ = true;
-    SubscribeAuctionFullScreen(*this, network, AdFormat::Interstitial, interstitialRetryAttempt,
-                               [this](const AdInfo& info) {
-                                 faValueMax = info.revenue;
-                                 LoadInterstitialAdAdmob(info.revenue, false);
-                               },
-                               [this] { LoadInterstitial(); });
-  }
-  LoadInterstitial();
+  InitializeMaxFormat(AdFormat::Interstitial, interstitialSubscribed_, interstitialRetryAttempt, faValueMax,
+                      &AdmobVsMaxMediationManager::LoadInterstitialAdAdmob,
+                      &AdmobVsMaxMediationManager::LoadInterstitial);
 }
 
 void AdmobVsMaxMediationManager::LoadInterstitial() {

@@ -3,23 +3,12 @@
 
 #include "ads/ads_control.hpp"
 #include "ads/bid_mediation/admob_vs_max_mediation_manager.hpp"
-#include "ads/networks/auction_full_screen_events.hpp"
 
 namespace tw {
 
 void AdmobVsMaxMediationManager::InitializeRewardedAds() {
-  auto network = Max();
-  if (!network) return;
-  if (!rewardedSubscribed_) {
-    rewardedSubscribed_ = true;
-    SubscribeAuctionFullScreen(*this, network, AdFormat::Rewarded, rewardedRetryAttempt,
-                               [this](const AdInfo& info) {
-                                 rwValueMax = info.revenue;
-                                 LoadRewardedAdMob(info.revenue, false);
-                               },
-                               [this] { LoadRewardedAd(); });
-  }
-  LoadRewardedAd();
+  InitializeMaxFormat(AdFormat::Rewarded, rewardedSubscribed_, rewardedRetryAttempt, rwValueMax,
+                      &AdmobVsMaxMediationManager::LoadRewardedAdMob, &AdmobVsMaxMediationManager::LoadRewardedAd);
 }
 
 void AdmobVsMaxMediationManager::LoadRewardedAd() {

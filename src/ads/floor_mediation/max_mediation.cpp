@@ -106,37 +106,25 @@ bool MaxMediation::CheckRewardReady() {
   return network && network->IsReady(AdFormat::Rewarded, idRWMax);
 }
 
-bool MaxMediation::ShowForceAds() {
+bool MaxMediation::ShowFullScreen(AdFormat format, const std::string& unit, bool unlessShowing) {
   AdsControl* hub = AdsControl::Instance();
   auto network = Network();
-  if (!hub || hub->isShowingAds || !network || !network->IsReady(AdFormat::Interstitial, idFAMax)) return false;
+  if (!hub || (unlessShowing && hub->isShowingAds) || !network || !network->IsReady(format, unit)) return false;
   hub->isShowingAds = true;
-  network->Show(AdFormat::Interstitial, idFAMax);
+  network->Show(format, unit);
   return true;
 }
 
-bool MaxMediation::ShowRewarded() {
-  AdsControl* hub = AdsControl::Instance();
-  auto network = Network();
-  if (!hub || !network || !network->IsReady(AdFormat::Rewarded, idRWMax)) return false;
-  hub->isShowingAds = true;
-  network->Show(AdFormat::Rewarded, idRWMax);
-  return true;
-}
+bool MaxMediation::ShowForceAds() { return ShowFullScreen(AdFormat::Interstitial, idFAMax, true); }
+
+bool MaxMediation::ShowRewarded() { return ShowFullScreen(AdFormat::Rewarded, idRWMax, false); }
 
 void MaxMediation::ShowRewardedAd() {
   auto network = Network();
   if (network && network->IsReady(AdFormat::Rewarded, idRWMax)) network->Show(AdFormat::Rewarded, idRWMax);
 }
 
-bool MaxMediation::ShowOpenAdIfReady() {
-  AdsControl* hub = AdsControl::Instance();
-  auto network = Network();
-  if (!hub || hub->isShowingAds || !network || !network->IsReady(AdFormat::AppOpen, idOpenAds)) return false;
-  hub->isShowingAds = true;
-  network->Show(AdFormat::AppOpen, idOpenAds);
-  return true;
-}
+bool MaxMediation::ShowOpenAdIfReady() { return ShowFullScreen(AdFormat::AppOpen, idOpenAds, true); }
 
 void MaxMediation::ShowBanner() {
   if (isShowingBanner) return;

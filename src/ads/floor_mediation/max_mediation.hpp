@@ -61,6 +61,8 @@ class MaxMediation : public MaxSideStrategy {
   void OnOpenAdsDisplayFailed(const std::string& unit, const AdError& error, const AdInfo& info);
   void OnOpenAdsLoadFailed(const std::string& unit, const AdError& error);
 
+  /// Shows the ready ad of `unit`, and marks a full-screen ad as on screen; `unlessShowing` refuses while one is.
+  bool ShowFullScreen(AdFormat format, const std::string& unit, bool unlessShowing);
   /// A revenue figure fit for comparing with the AdMob side: -1 must mean only "nothing ready".
   static double Price(double reported);
   /// The network this component was started on; empty before Init or once it is gone.

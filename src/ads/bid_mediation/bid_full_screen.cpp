@@ -1,9 +1,10 @@
-// What the bid-matched strategy does alike for its AdMob interstitial and rewarded ad: the tier pick for a MAX
-// price, the load, the reload after an ad ends, and the choice of the dearer ready ad.
+// What the bid-matched strategy does alike for interstitials and rewarded ads: the MAX format's set-up, the AdMob
+// tier pick for a MAX price, the AdMob load, its reload after an ad ends, and the choice of the dearer ready ad.
 
 #include "ads/ads_control.hpp"
 #include "ads/bid_mediation/admob_vs_max_mediation_manager.hpp"
 #include "ads/bid_mediation/tier_pick.hpp"
+#include "ads/networks/auction_full_screen_events.hpp"
 #include "platform/core/routine.hpp"
 
 namespace tw {
@@ -14,6 +15,23 @@ const AdmobVsMaxMediationManager::AdmobFormat AdmobVsMaxMediationManager::kInter
 const AdmobVsMaxMediationManager::AdmobFormat AdmobVsMaxMediationManager::kRewardedAdmob{
     &AdmobVsMaxMediationManager::rewardedAdmob, &AdmobVsMaxMediationManager::listManualIDRW,
     &AdmobVsMaxMediationManager::benchmarkRW, &AdmobVsMaxMediationManager::valueRWAdmob};
+
+void AdmobVsMaxMediationManager::InitializeMaxFormat(AdFormat format, bool& subscribed, int& retryAttempt,
+                                                     double& valueMax, LoadAdmobFn loadAdmob, LoadMaxFn loadMax) {
+  auto network = Max();
+  if (!network) return;
+  if (!subscribed) {
+    subscribed = true;
+    // Every MAX load prices an AdMob load for the same format.
+    SubscribeAuctionFullScreen(*this, network, format, retryAttempt,
+                               [this, &valueMax, loadAdmob](const AdInfo& info) {
+                                 valueMax = info.revenue;
+                                 (this->*loadAdmob)(info.revenue, false);
+                               },
+                               [this, loadMax] { (this->*loadMax)(); });
+  }
+  (this->*loadMax)();
+}
 
 std::string AdmobVsMaxMediationManager::PickAdmob(const AdmobFormat& format, double curV, bool withBenchmark) {
   const AdmobFullScreenSlot& slot = this->*format.slot;
