@@ -111,39 +111,18 @@ void SimAdNetworkA::Show(AdFormat format, const std::string& unit) {
     return;
   }
   const bool rewarded = format == AdFormat::Rewarded;
-  // The run's timer and the player's close race to end the ad; the first one does.
-  auto ended = std::make_shared<bool>(false);
-  auto closing = std::make_shared<bool>(false);
-  auto end = [weak, format, unit, info, ended](std::uint64_t serial, bool paid) {
-    if (*ended) return;
-    *ended = true;
-    if (auto self = weak.lock()) self->Finish(format, unit, info, paid, serial);
-  };
-  const std::uint64_t serial = SimAdScreen::Open(
-      SimAdScreen{true, "SimAdNetworkA", info.format, unit, rewarded, answer.show_seconds},
-      [weak, end, closing, rewarded](bool watched) {
-        *closing = true;
-        const std::uint64_t shown = SimAdScreen::Current().serial;
-        SimAdScreen::Clear(shown);
+  SimAdScreen::Play(
+      std::shared_ptr<SimSchedule>(shared_from_this(), &schedule_),
+      SimAdScreen{true, "SimAdNetworkA", info.format, unit, rewarded, answer.show_seconds}, answer.close_early,
+      [weak, format, unit, info] {
         auto self = weak.lock();
         if (!self) return;
-        self->schedule_.After(0, [end, shown, paid = rewarded && watched] { end(shown, paid); });
+        self->Events(format).Displayed.Raise(unit, info);
+        self->Events(format).RevenuePaid.Raise(unit, info);
+      },
+      [weak, format, unit, info](std::uint64_t serial, bool paid) {
+        if (auto self = weak.lock()) self->Finish(format, unit, info, paid, serial);
       });
-  schedule_.After(0, [weak, format, unit, info] {
-    auto self = weak.lock();
-    if (!self) return;
-    self->Events(format).Displayed.Raise(unit, info);
-    self->Events(format).RevenuePaid.Raise(unit, info);
-  });
-  if (answer.close_early) {
-    // The scripted player closes before the end: no reward.
-    schedule_.After(answer.show_seconds / 3, [end, serial] { end(serial, false); });
-    return;
-  }
-  schedule_.After(answer.show_seconds, [end, closing, serial, rewarded] {
-    if (*closing) return;
-    if (!SimAdScreen::Watched(serial)) end(serial, rewarded);
-  });
 }
 
 void SimAdNetworkA::Finish(AdFormat format, const std::string& unit, const AdInfo& info, bool rewarded,

@@ -35,50 +35,29 @@ void SimFullScreenAdB::Show(std::function<void()> on_reward) {
     });
     return;
   }
-  const bool rewarded = format_ == AdFormat::Rewarded;
-  // The run's timer and the player's close race to end the ad; the first one does.
-  auto ended = std::make_shared<bool>(false);
-  auto closing = std::make_shared<bool>(false);
-  auto end = [weak, ended, on_reward = std::move(on_reward)](std::uint64_t serial, bool paid) {
-    if (*ended) return;
-    *ended = true;
-    SimAdScreen::Clear(serial);
-    auto self = weak.lock();
-    if (!self || self->destroyed_) return;
-    if (paid && on_reward) {
-      std::thread reward(on_reward);
-      reward.join();
-    }
-    self->FullScreenContentClosed.Raise();
-  };
-  std::weak_ptr<SimAdNetworkB> weak_network = network_;
-  const std::uint64_t serial = SimAdScreen::Open(
-      SimAdScreen{true, "SimAdNetworkB", AdFormatLabel(format_), unit_, rewarded, answer_.show_seconds},
-      [weak_network, end, closing, rewarded](bool watched) {
-        *closing = true;
-        const std::uint64_t shown = SimAdScreen::Current().serial;
-        SimAdScreen::Clear(shown);
-        auto network = weak_network.lock();
-        if (!network) return;
-        network->Schedule().After(0, [end, shown, paid = rewarded && watched] { end(shown, paid); });
-      });
   const AdPaidValue value = ValueOf(answer_);
-  schedule.After(0, [weak, value] {
-    auto self = weak.lock();
-    if (!self || self->destroyed_) return;
-    self->FullScreenContentOpened.Raise();
-    self->ImpressionRecorded.Raise();
-    self->Paid.Raise(value);
-  });
-  if (answer_.close_early) {
-    // The scripted player closes before the end: no reward.
-    schedule.After(answer_.show_seconds / 3, [end, serial] { end(serial, false); });
-    return;
-  }
-  schedule.After(answer_.show_seconds, [end, closing, serial, rewarded] {
-    if (*closing) return;
-    if (!SimAdScreen::Watched(serial)) end(serial, rewarded);
-  });
+  SimAdScreen::Play(
+      std::shared_ptr<SimSchedule>(network, &schedule),
+      SimAdScreen{true, "SimAdNetworkB", AdFormatLabel(format_), unit_, format_ == AdFormat::Rewarded,
+                  answer_.show_seconds},
+      answer_.close_early,
+      [weak, value] {
+        auto self = weak.lock();
+        if (!self || self->destroyed_) return;
+        self->FullScreenContentOpened.Raise();
+        self->ImpressionRecorded.Raise();
+        self->Paid.Raise(value);
+      },
+      [weak, on_reward = std::move(on_reward)](std::uint64_t serial, bool paid) {
+        SimAdScreen::Clear(serial);
+        auto self = weak.lock();
+        if (!self || self->destroyed_) return;
+        if (paid && on_reward) {
+          std::thread reward(on_reward);
+          reward.join();
+        }
+        self->FullScreenContentClosed.Raise();
+      });
 }
 
 void SimBannerViewB::LoadAd(const AdRequest& request) {
