@@ -1,10 +1,11 @@
 #include "ads/ads_control.hpp"
 
 #include "ads/ads_manager.hpp"
+#include "ads/networks/ad_networks.hpp"
 #include "ads/remote_config_controller.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
+#include "platform/services/auction_ad_network.hpp"
 
 namespace tw {
 namespace {
@@ -289,8 +290,8 @@ void AdsControl::SetActiveBlockShowFAAds(bool active) {
 void AdsControl::CallActionFA() { RunTaken(faAction); }
 
 void AdsControl::ManagerExistingPrivacySettings() {
-  auto network = SimAdNetworkA::Installed();
-  if (network && network->Configuration().geography == SimConsentGeography::Gdpr)
+  auto network = AuctionNetwork();
+  if (network && network->Configuration().geography == ConsentGeography::Gdpr)
     network->ShowConsentFlowForExistingUser([] {});
 }
 

@@ -5,7 +5,7 @@
 #include "ads/ads_manager.hpp"
 #include "ads/init_remote_dralm_ads.hpp"
 #include "ads/remote_config_controller.hpp"
-#include "ads/sim_ad_screen_view.hpp"
+#include "content/sim_ad_screen_view.hpp"
 #include "content/ads_bid_mediation_content.hpp"
 #include "content/ads_floor_mediation_content.hpp"
 #include "content/ads_native_content.hpp"
@@ -13,11 +13,11 @@
 #include "platform/core/world.hpp"
 #include "platform/input/input_system.hpp"
 #include "platform/input/sdl_input.hpp"
-#include "platform/services/ad_sim_behaviour.hpp"
+#include "platform/services/sim/ad_sim_behaviour.hpp"
 #include "platform/services/attribution.hpp"
 #include "platform/services/document_remote_config.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
-#include "platform/services/sim_ad_network_b.hpp"
+#include "platform/services/sim/sim_ad_network_a.hpp"
+#include "platform/services/sim/sim_ad_network_b.hpp"
 
 namespace tw::content {
 namespace {

@@ -5,15 +5,15 @@
 #include "content/ads_content.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
-#include "platform/services/sim_ad_network_b.hpp"
-#include "platform/services/sim_native_ads.hpp"
+#include "platform/services/sim/sim_ad_network_b.hpp"
+#include "platform/services/sim/sim_native_ads.hpp"
 
 namespace tw::content {
 namespace {
 
 /// Native ads fill as the second network's other formats do in this run (demo draws, scripted fill or none).
 std::shared_ptr<AdSimBehaviour> SharedBehaviour() {
-  std::shared_ptr<SimAdNetworkB> network = SimAdNetworkB::Installed();
+  auto network = std::dynamic_pointer_cast<SimAdNetworkB>(UnitAdNetwork::Installed());
   if (!network) {
     Log::Error("ads: no second network installed; native ads load nothing");
     return AdSimBehaviour::NoFill();

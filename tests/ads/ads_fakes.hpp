@@ -10,7 +10,7 @@
 #include "ads/mediation_strategy.hpp"
 #include "platform/core/world.hpp"
 #include "platform/services/remote_config.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
+#include "platform/services/sim/sim_ad_network_a.hpp"
 
 namespace tw::test {
 
@@ -186,13 +186,13 @@ class SimOpenAdsSide : public MaxSideStrategy {
     auto network = SimAdNetworkA::Installed();
     if (!network) return;
     unit = idOpenAds;
-    network->SdkInitialized.Add(Handle<SimOpenAdsSide>(this), [this](const SimSdkConfiguration& c) {
+    network->SdkInitialized.Add(Handle<SimOpenAdsSide>(this), [this](const AdSdkConfiguration& c) {
       auto n = SimAdNetworkA::Installed();
       if (!c.success) return Done();
-      n->Load(SimAdFormat::AppOpen, unit);
+      n->Load(AdFormat::AppOpen, unit);
     });
-    network->Events(SimAdFormat::AppOpen).Loaded.Add(Handle<SimOpenAdsSide>(this), [this](const std::string&, const SimAdInfo&) { Done(); });
-    network->Events(SimAdFormat::AppOpen).LoadFailed.Add(Handle<SimOpenAdsSide>(this), [this](const std::string&, const SimAdError&) { Done(); });
+    network->Events(AdFormat::AppOpen).Loaded.Add(Handle<SimOpenAdsSide>(this), [this](const std::string&, const AdInfo&) { Done(); });
+    network->Events(AdFormat::AppOpen).LoadFailed.Add(Handle<SimOpenAdsSide>(this), [this](const std::string&, const AdError&) { Done(); });
     network->SetSdkKey(key);
     network->InitializeSdk();
   }

@@ -5,7 +5,7 @@
 #include "ads_fakes.hpp"
 #include "fixtures/world_fixture.hpp"
 #include "platform/prefs/prefs.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
+#include "platform/services/sim/sim_ad_network_a.hpp"
 
 namespace tw::test {
 namespace {
@@ -77,7 +77,7 @@ TEST_F(GateTest, FastConfigWaitsForTheFirstAppOpenLoad) {
   const double seconds = SecondsUntilDone(20);
   EXPECT_GT(seconds, 3.0);
   EXPECT_LT(seconds, 3.5);
-  EXPECT_TRUE(network->IsReady(SimAdFormat::AppOpen, "open"));
+  EXPECT_TRUE(network->IsReady(AdFormat::AppOpen, "open"));
 }
 
 TEST_F(GateTest, AFailedAppOpenLoadEndsTheWaitToo) {

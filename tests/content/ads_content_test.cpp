@@ -15,8 +15,8 @@
 #include "platform/services/attribution.hpp"
 #include "platform/services/local_http_server.hpp"
 #include "platform/services/remote_config.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
-#include "platform/services/sim_ad_network_b.hpp"
+#include "platform/services/sim/sim_ad_network_a.hpp"
+#include "platform/services/sim/sim_ad_network_b.hpp"
 
 namespace tw::test {
 namespace {

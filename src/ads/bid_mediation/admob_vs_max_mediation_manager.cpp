@@ -2,8 +2,13 @@
 
 #include "ads/ads_control.hpp"
 #include "ads/bid_mediation/tier_pick.hpp"
+#include "ads/networks/ad_networks.hpp"
 
 namespace tw {
+
+AdmobVsMaxMediationManager::AdmobVsMaxMediationManager()
+    : interstitialAdmob(AdFormat::Interstitial, *this, {}, [this] { CalLoadInter(); }),
+      rewardedAdmob(AdFormat::Rewarded, *this, {}, [this] { CalLoadRW(); }) {}
 
 void AdmobVsMaxMediationManager::Init(const BidMediationSettings& settings) { Apply(settings, false); }
 
@@ -43,7 +48,7 @@ void AdmobVsMaxMediationManager::Apply(const BidMediationSettings& s, bool resta
 }
 
 void AdmobVsMaxMediationManager::StartMax() {
-  auto network = SimAdNetworkA::Installed();
+  auto network = AuctionNetwork();
   if (!network) return;
   max_ = network;
   // One handler per start: it removes itself when it runs, so every start is handled exactly once.
@@ -56,7 +61,7 @@ void AdmobVsMaxMediationManager::StartMax() {
   network->InitializeSdk();
 }
 
-void AdmobVsMaxMediationManager::OnMaxStarted(const SimSdkConfiguration& configuration) {
+void AdmobVsMaxMediationManager::OnMaxStarted(const AdSdkConfiguration& configuration) {
   if (auto network = Max()) network->SdkInitialized.Remove(this, &AdmobVsMaxMediationManager::OnMaxStarted);
   maxStartedSubscribed_ = false;
   AdsControl* hub = AdsControl::Instance();
@@ -78,7 +83,7 @@ void AdmobVsMaxMediationManager::OnMaxStarted(const SimSdkConfiguration& configu
 }
 
 void AdmobVsMaxMediationManager::StartAdmob() {
-  auto network = SimAdNetworkB::Installed();
+  auto network = UnitNetwork();
   if (!network) return;
   initAdmob = true;
   initingAdmob = true;
@@ -96,40 +101,6 @@ void AdmobVsMaxMediationManager::OnAdmobStarted() {
     hub->isCanShowBanner = true;
   }
   if (typeOpenAd == 1) InitOpenAds();
-}
-
-// --- tier picks ---
-
-std::string AdmobVsMaxMediationManager::GetIDFA(double curV) {
-  if (AdmobInterstitialBusy()) return {};
-  const StructID* tier = PickTier(listManualIDFA, TierTarget(curV, valueAdd));
-  if (!tier) return {};
-  valueFAAdmob = tier->Value;
-  return tier->Id;
-}
-
-std::string AdmobVsMaxMediationManager::GetIDFAWithBenchmark(double curV) {
-  if (AdmobInterstitialBusy()) return {};
-  const StructID* tier = PickTierWithBenchmark(listManualIDFA, benchmarkFA, TierTarget(curV, valueAdd));
-  if (!tier) return {};
-  valueFAAdmob = tier->Value;
-  return tier->Id;
-}
-
-std::string AdmobVsMaxMediationManager::GetIDRW(double curV) {
-  if (AdmobRewardedBusy()) return {};
-  const StructID* tier = PickTier(listManualIDRW, TierTarget(curV, valueAdd));
-  if (!tier) return {};
-  valueRWAdmob = tier->Value;
-  return tier->Id;
-}
-
-std::string AdmobVsMaxMediationManager::GetIDRWWithBenchmark(double curV) {
-  if (AdmobRewardedBusy()) return {};
-  const StructID* tier = PickTierWithBenchmark(listManualIDRW, benchmarkRW, TierTarget(curV, valueAdd));
-  if (!tier) return {};
-  valueRWAdmob = tier->Value;
-  return tier->Id;
 }
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include "ads/ads_control.hpp"
 #include "ads/firebase_event.hpp"
 #include "ads/floor_mediation/load_delays.hpp"
+#include "ads/networks/ad_networks.hpp"
 #include "platform/core/log.hpp"
 
 namespace tw {
@@ -20,7 +21,7 @@ void AdmobBanner::LoadBannerAdMob() {
   } else {
     HideView();
   }
-  SimAdRequest request;
+  AdRequest request;
   AdsControl* hub = AdsControl::Instance();
   if (hub && hub->banner_collab == 0) request.extras["collapsible"] = "bottom";
   _bannerView->LoadAd(request);
@@ -47,7 +48,7 @@ void AdmobBanner::HideView() {
 
 void AdmobBanner::CreateBannerView() {
   DestroyBannerView();
-  auto network = SimAdNetworkB::Installed();
+  auto network = UnitNetwork();
   if (!network) return;
   // The simulated view has one place on screen; on a phone it is the top-right corner at 320 x 50 dp.
   _bannerView = network->CreateBannerView(_adUnitId);
@@ -57,7 +58,7 @@ void AdmobBanner::CreateBannerView() {
     ++bannerRetryAttempt;
     Invoke("LoadBannerAdMobAgain", BackoffSeconds(bannerRetryAttempt), [this] { LoadBannerAdMobAgain(); });
   });
-  _bannerView->Paid.Add(self, [](const SimAdValue& value) {
+  _bannerView->Paid.Add(self, [](const AdPaidValue& value) {
     FirebaseEvent::LogEventAdsImpresstion(kPlatform, "", "", static_cast<float>(value.value_micros / 1000000.0f), "");
   });
 }
@@ -70,7 +71,7 @@ void AdmobBanner::DestroyBannerView() {
 }
 
 void AdmobBanner::LoadBannerAdMobAgain() {
-  if (_bannerView) _bannerView->LoadAd(SimAdRequest{});
+  if (_bannerView) _bannerView->LoadAd(AdRequest{});
 }
 
 }  // namespace tw

@@ -13,9 +13,9 @@
 #include "platform/services/analytics.hpp"
 #include "platform/services/analytics_memory_sink.hpp"
 #include "platform/services/attribution.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
-#include "platform/services/sim_ad_network_b.hpp"
-#include "platform/services/sim_schedule.hpp"
+#include "platform/services/sim/sim_ad_network_a.hpp"
+#include "platform/services/sim/sim_ad_network_b.hpp"
+#include "platform/services/sim/sim_schedule.hpp"
 
 namespace tw::test {
 
@@ -75,7 +75,7 @@ class BidFixture : public WorldFixture {
 
   /// Installs the networks and the hub, and initialises the hub with `record`.
   void Start(const std::string& record, int banner_type = 0,
-             SimConsentGeography geography = SimConsentGeography::Other) {
+             ConsentGeography geography = ConsentGeography::Other) {
     a = std::make_shared<SimAdNetworkA>(behaviour, geography);
     a->Attach(world);
     SimAdNetworkA::Install(a);

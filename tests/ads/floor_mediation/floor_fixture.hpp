@@ -14,12 +14,12 @@
 #include "ads/floor_mediation/max_mediation.hpp"
 #include "fixtures/world_fixture.hpp"
 #include "platform/prefs/prefs.hpp"
-#include "platform/services/ad_sim_behaviour.hpp"
+#include "platform/services/sim/ad_sim_behaviour.hpp"
 #include "platform/services/analytics_memory_sink.hpp"
 #include "platform/services/attribution.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
-#include "platform/services/sim_ad_network_b.hpp"
-#include "platform/services/sim_schedule.hpp"
+#include "platform/services/sim/sim_ad_network_a.hpp"
+#include "platform/services/sim/sim_ad_network_b.hpp"
+#include "platform/services/sim/sim_schedule.hpp"
 
 namespace tw::test {
 
@@ -32,7 +32,7 @@ class FloorFixture : public WorldFixture {
     Analytics::Install(analytics);
     Attribution::Install(attribution);
     SimAdScreen::SetPlayerCloses(false);
-    network_a = std::make_shared<SimAdNetworkA>(behaviour, SimConsentGeography::Gdpr);
+    network_a = std::make_shared<SimAdNetworkA>(behaviour, ConsentGeography::Gdpr);
     network_a->Attach(world);
     SimAdNetworkA::Install(network_a);
     network_b = std::make_shared<SimAdNetworkB>(behaviour);

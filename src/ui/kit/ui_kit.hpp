@@ -10,8 +10,9 @@ class Node;
 class Text;
 class World;
 
-/// The small building blocks and harbour colours the ad screens are made of.
-namespace ads_ui {
+/// The harbour palette and the small builders every game screen is made of: the ad overlays, the loading
+/// screen and the menus.
+namespace ui_kit {
 
 inline constexpr Color kInk{0x2b / 255.0f, 0x3a / 255.0f, 0x4a / 255.0f, 1};
 inline constexpr Color kFoam{0xf4 / 255.0f, 0xfb / 255.0f, 0xff / 255.0f, 1};
@@ -29,5 +30,5 @@ Node& Element(World& world, Node& parent, const std::string& name, Vec2 offset, 
 /// A text centred in `node`'s rectangle, wrapped at its width.
 Text* AddText(Node& node, std::string text, float font_size, Color color);
 
-}  // namespace ads_ui
+}  // namespace ui_kit
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,12 @@ struct SimAdScreen {
   /// The ad `serial` has run to its end. True when it now waits for the player's close, false when it closes by
   /// itself now (no player, or it is no longer on screen).
   static bool Watched(std::uint64_t serial);
+  /// Puts a shown ad on screen and runs it to its end on `schedule`: the player's close (a watched rewarded ad
+  /// has its reward due) or the end of its run (with `close_early`, a scripted close a third of the way in,
+  /// without the reward), whichever comes first, calls `finish` once with the ad's serial and whether a reward
+  /// is due. `opened` is scheduled at once, before either. Nothing runs once the schedule's owner is gone.
+  static void Play(std::weak_ptr<SimSchedule> schedule, SimAdScreen screen, bool close_early,
+                   std::function<void()> opened, std::function<void(std::uint64_t serial, bool paid)> finish);
   /// The player closes the ad on screen: false when none is showing or it is already closing.
   static bool Close();
 

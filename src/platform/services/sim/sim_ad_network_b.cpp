@@ -1,7 +1,6 @@
-#include "platform/services/sim_ad_network_b.hpp"
+#include "platform/services/sim/sim_ad_network_b.hpp"
 
 #include <cmath>
-#include <mutex>
 #include <thread>
 
 #include "platform/core/world.hpp"
@@ -9,28 +8,18 @@
 namespace tw {
 namespace {
 
-std::mutex& InstallMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-std::shared_ptr<SimAdNetworkB>& Slot() {
-  static std::shared_ptr<SimAdNetworkB> network;
-  return network;
-}
-
-SimAdValue ValueOf(const SimUnitScript& answer) {
-  return SimAdValue{static_cast<std::int64_t>(std::llround(answer.price * 1e6)), "USD"};
+AdPaidValue ValueOf(const SimUnitScript& answer) {
+  return AdPaidValue{static_cast<std::int64_t>(std::llround(answer.price * 1e6)), "USD"};
 }
 
 }  // namespace
 
-SimFullScreenAdB::SimFullScreenAdB(std::weak_ptr<SimAdNetworkB> network, SimAdFormat format, std::string unit,
+SimFullScreenAdB::SimFullScreenAdB(std::weak_ptr<SimAdNetworkB> network, AdFormat format, std::string unit,
                                    SimUnitScript answer)
     : network_(std::move(network)), format_(format), unit_(std::move(unit)), answer_(std::move(answer)) {}
 
 std::string SimFullScreenAdB::ResponseInfo() const {
-  return std::string("{\"adapter\":\"SimAdNetworkB\",\"unit\":\"") + unit_ + "\",\"format\":\"" + SimAdFormatLabel(format_) + "\"}";
+  return std::string("{\"adapter\":\"SimAdNetworkB\",\"unit\":\"") + unit_ + "\",\"format\":\"" + AdFormatLabel(format_) + "\"}";
 }
 
 void SimFullScreenAdB::Show(std::function<void()> on_reward) {
@@ -46,53 +35,32 @@ void SimFullScreenAdB::Show(std::function<void()> on_reward) {
     });
     return;
   }
-  const bool rewarded = format_ == SimAdFormat::Rewarded;
-  // The run's timer and the player's close race to end the ad; the first one does.
-  auto ended = std::make_shared<bool>(false);
-  auto closing = std::make_shared<bool>(false);
-  auto end = [weak, ended, on_reward = std::move(on_reward)](std::uint64_t serial, bool paid) {
-    if (*ended) return;
-    *ended = true;
-    SimAdScreen::Clear(serial);
-    auto self = weak.lock();
-    if (!self || self->destroyed_) return;
-    if (paid && on_reward) {
-      std::thread reward(on_reward);
-      reward.join();
-    }
-    self->FullScreenContentClosed.Raise();
-  };
-  std::weak_ptr<SimAdNetworkB> weak_network = network_;
-  const std::uint64_t serial = SimAdScreen::Open(
-      SimAdScreen{true, "SimAdNetworkB", SimAdFormatLabel(format_), unit_, rewarded, answer_.show_seconds},
-      [weak_network, end, closing, rewarded](bool watched) {
-        *closing = true;
-        const std::uint64_t shown = SimAdScreen::Current().serial;
-        SimAdScreen::Clear(shown);
-        auto network = weak_network.lock();
-        if (!network) return;
-        network->Schedule().After(0, [end, shown, paid = rewarded && watched] { end(shown, paid); });
+  const AdPaidValue value = ValueOf(answer_);
+  SimAdScreen::Play(
+      std::shared_ptr<SimSchedule>(network, &schedule),
+      SimAdScreen{true, "SimAdNetworkB", AdFormatLabel(format_), unit_, format_ == AdFormat::Rewarded,
+                  answer_.show_seconds},
+      answer_.close_early,
+      [weak, value] {
+        auto self = weak.lock();
+        if (!self || self->destroyed_) return;
+        self->FullScreenContentOpened.Raise();
+        self->ImpressionRecorded.Raise();
+        self->Paid.Raise(value);
+      },
+      [weak, on_reward = std::move(on_reward)](std::uint64_t serial, bool paid) {
+        SimAdScreen::Clear(serial);
+        auto self = weak.lock();
+        if (!self || self->destroyed_) return;
+        if (paid && on_reward) {
+          std::thread reward(on_reward);
+          reward.join();
+        }
+        self->FullScreenContentClosed.Raise();
       });
-  const SimAdValue value = ValueOf(answer_);
-  schedule.After(0, [weak, value] {
-    auto self = weak.lock();
-    if (!self || self->destroyed_) return;
-    self->FullScreenContentOpened.Raise();
-    self->ImpressionRecorded.Raise();
-    self->Paid.Raise(value);
-  });
-  if (answer_.close_early) {
-    // The scripted player closes before the end: no reward.
-    schedule.After(answer_.show_seconds / 3, [end, serial] { end(serial, false); });
-    return;
-  }
-  schedule.After(answer_.show_seconds, [end, closing, serial, rewarded] {
-    if (*closing) return;
-    if (!SimAdScreen::Watched(serial)) end(serial, rewarded);
-  });
 }
 
-void SimBannerViewB::LoadAd(const SimAdRequest& request) {
+void SimBannerViewB::LoadAd(const AdRequest& request) {
   auto network = network_.lock();
   if (!network || destroyed_) return;
   last_request_ = request;
@@ -121,7 +89,7 @@ void SimBannerViewB::Show() {
   auto network = network_.lock();
   if (!network || !loaded_) return;
   std::weak_ptr<SimBannerViewB> weak = weak_from_this();
-  const SimAdValue value = ValueOf(answer_);
+  const AdPaidValue value = ValueOf(answer_);
   network->Schedule().After(0, [weak, value] {
     auto self = weak.lock();
     if (self && self->Visible()) self->Paid.Raise(value);
@@ -130,17 +98,6 @@ void SimBannerViewB::Show() {
 
 SimAdNetworkB::SimAdNetworkB(std::shared_ptr<AdSimBehaviour> behaviour)
     : behaviour_(behaviour ? std::move(behaviour) : AdSimBehaviour::Scripted()) {}
-
-void SimAdNetworkB::Install(std::shared_ptr<SimAdNetworkB> network) {
-  std::unique_lock lock(InstallMutex());
-  std::swap(Slot(), network);
-  lock.unlock();
-}
-
-std::shared_ptr<SimAdNetworkB> SimAdNetworkB::Installed() {
-  std::lock_guard lock(InstallMutex());
-  return Slot();
-}
 
 void SimAdNetworkB::Attach(World& world) { ServiceTickSystem::AttachTo(world, shared_from_this()); }
 
@@ -156,7 +113,7 @@ void SimAdNetworkB::Initialize(std::function<void()> done) {
   });
 }
 
-void SimAdNetworkB::Load(SimAdFormat format, const std::string& unit, const SimAdRequest& /*request*/, LoadDone done) {
+void SimAdNetworkB::Load(AdFormat format, const std::string& unit, const AdRequest& /*request*/, LoadDone done) {
   ++load_requests_[unit];
   std::weak_ptr<SimAdNetworkB> weak = weak_from_this();
   if (unit.empty() || !initialized_) {
@@ -183,7 +140,7 @@ int SimAdNetworkB::LoadRequests(const std::string& unit) const {
   return it == load_requests_.end() ? 0 : it->second;
 }
 
-std::shared_ptr<SimBannerViewB> SimAdNetworkB::CreateBannerView(const std::string& unit) {
+std::shared_ptr<UnitBannerView> SimAdNetworkB::CreateBannerView(const std::string& unit) {
   return std::make_shared<SimBannerViewB>(weak_from_this(), unit);
 }
 

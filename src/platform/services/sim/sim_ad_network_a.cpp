@@ -1,6 +1,5 @@
-#include "platform/services/sim_ad_network_a.hpp"
+#include "platform/services/sim/sim_ad_network_a.hpp"
 
-#include <mutex>
 #include <thread>
 
 #include "platform/core/world.hpp"
@@ -8,43 +7,12 @@
 namespace tw {
 namespace {
 
-std::mutex& InstallMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-std::shared_ptr<SimAdNetworkA>& Slot() {
-  static std::shared_ptr<SimAdNetworkA> network;
-  return network;
-}
-
 constexpr double kStartSeconds = 0.1;
 
 }  // namespace
 
-const char* SimAdFormatLabel(SimAdFormat format) {
-  switch (format) {
-    case SimAdFormat::Interstitial: return "INTER";
-    case SimAdFormat::Rewarded: return "REWARDED";
-    case SimAdFormat::AppOpen: return "APPOPEN";
-    case SimAdFormat::Banner: return "BANNER";
-  }
-  return "UNKNOWN";
-}
-
-SimAdNetworkA::SimAdNetworkA(std::shared_ptr<AdSimBehaviour> behaviour, SimConsentGeography geography)
+SimAdNetworkA::SimAdNetworkA(std::shared_ptr<AdSimBehaviour> behaviour, ConsentGeography geography)
     : behaviour_(behaviour ? std::move(behaviour) : AdSimBehaviour::Scripted()), geography_(geography) {}
-
-void SimAdNetworkA::Install(std::shared_ptr<SimAdNetworkA> network) {
-  std::unique_lock lock(InstallMutex());
-  std::swap(Slot(), network);
-  lock.unlock();
-}
-
-std::shared_ptr<SimAdNetworkA> SimAdNetworkA::Installed() {
-  std::lock_guard lock(InstallMutex());
-  return Slot();
-}
 
 void SimAdNetworkA::Attach(World& world) { ServiceTickSystem::AttachTo(world, shared_from_this()); }
 
@@ -64,7 +32,7 @@ void SimAdNetworkA::InitializeSdk() {
     if (!self) return;
     self->starting_ = false;
     self->configuration_.success = !self->sdk_key_.empty();
-    self->configuration_.geography = self->configuration_.success ? self->geography_ : SimConsentGeography::Unknown;
+    self->configuration_.geography = self->configuration_.success ? self->geography_ : ConsentGeography::Unknown;
     self->SdkInitialized.Raise(self->configuration_);
   });
 }
@@ -76,15 +44,15 @@ void SimAdNetworkA::ShowConsentFlowForExistingUser(std::function<void()> done) {
   });
 }
 
-SimAdNetworkA::FullScreenEvents& SimAdNetworkA::Events(SimAdFormat format) {
+SimAdNetworkA::FullScreenEvents& SimAdNetworkA::Events(AdFormat format) {
   switch (format) {
-    case SimAdFormat::Rewarded: return rewarded_;
-    case SimAdFormat::AppOpen: return app_open_;
+    case AdFormat::Rewarded: return rewarded_;
+    case AdFormat::AppOpen: return app_open_;
     default: return interstitial_;
   }
 }
 
-void SimAdNetworkA::Load(SimAdFormat format, const std::string& unit) {
+void SimAdNetworkA::Load(AdFormat format, const std::string& unit) {
   UnitState& state = units_[{format, unit}];
   if (state.loading || state.ready) return;
   ++state.load_requests;
@@ -96,7 +64,7 @@ void SimAdNetworkA::Load(SimAdFormat format, const std::string& unit) {
       auto self = weak.lock();
       if (!self) return;
       self->units_[{format, unit}].loading = false;
-      self->Events(format).LoadFailed.Raise(unit, SimAdError{code});
+      self->Events(format).LoadFailed.Raise(unit, AdError{code});
     });
     return;
   }
@@ -108,77 +76,56 @@ void SimAdNetworkA::Load(SimAdFormat format, const std::string& unit) {
     UnitState& s = self->units_[{format, unit}];
     s.loading = false;
     if (!answer.fill) {
-      self->Events(format).LoadFailed.Raise(unit, SimAdError{answer.error});
+      self->Events(format).LoadFailed.Raise(unit, AdError{answer.error});
       return;
     }
     s.ready = true;
     s.answer = answer;
-    s.info = SimAdInfo{unit, SimAdFormatLabel(format), answer.network_name, answer.price};
+    s.info = AdInfo{unit, AdFormatLabel(format), answer.network_name, answer.price};
     self->Events(format).Loaded.Raise(unit, s.info);
   });
 }
 
-bool SimAdNetworkA::IsReady(SimAdFormat format, const std::string& unit) const {
+bool SimAdNetworkA::IsReady(AdFormat format, const std::string& unit) const {
   if (!configuration_.success) return false;
   auto it = units_.find({format, unit});
   return it != units_.end() && it->second.ready;
 }
 
-int SimAdNetworkA::LoadRequests(SimAdFormat format, const std::string& unit) const {
+int SimAdNetworkA::LoadRequests(AdFormat format, const std::string& unit) const {
   auto it = units_.find({format, unit});
   return it == units_.end() ? 0 : it->second.load_requests;
 }
 
-void SimAdNetworkA::Show(SimAdFormat format, const std::string& unit) {
+void SimAdNetworkA::Show(AdFormat format, const std::string& unit) {
   if (!IsReady(format, unit)) return;
   UnitState& state = units_[{format, unit}];
   state.ready = false;
   const SimUnitScript answer = state.answer;
-  const SimAdInfo info = state.info;
+  const AdInfo info = state.info;
   std::weak_ptr<SimAdNetworkA> weak = weak_from_this();
   if (answer.show_fails) {
     schedule_.After(0, [weak, format, unit, info] {
-      if (auto self = weak.lock()) self->Events(format).DisplayFailed.Raise(unit, SimAdError{"DISPLAY_FAILED"}, info);
+      if (auto self = weak.lock()) self->Events(format).DisplayFailed.Raise(unit, AdError{"DISPLAY_FAILED"}, info);
     });
     return;
   }
-  const bool rewarded = format == SimAdFormat::Rewarded;
-  // The run's timer and the player's close race to end the ad; the first one does.
-  auto ended = std::make_shared<bool>(false);
-  auto closing = std::make_shared<bool>(false);
-  auto end = [weak, format, unit, info, ended](std::uint64_t serial, bool paid) {
-    if (*ended) return;
-    *ended = true;
-    if (auto self = weak.lock()) self->Finish(format, unit, info, paid, serial);
-  };
-  const std::uint64_t serial = SimAdScreen::Open(
-      SimAdScreen{true, "SimAdNetworkA", info.format, unit, rewarded, answer.show_seconds},
-      [weak, end, closing, rewarded](bool watched) {
-        *closing = true;
-        const std::uint64_t shown = SimAdScreen::Current().serial;
-        SimAdScreen::Clear(shown);
+  const bool rewarded = format == AdFormat::Rewarded;
+  SimAdScreen::Play(
+      std::shared_ptr<SimSchedule>(shared_from_this(), &schedule_),
+      SimAdScreen{true, "SimAdNetworkA", info.format, unit, rewarded, answer.show_seconds}, answer.close_early,
+      [weak, format, unit, info] {
         auto self = weak.lock();
         if (!self) return;
-        self->schedule_.After(0, [end, shown, paid = rewarded && watched] { end(shown, paid); });
+        self->Events(format).Displayed.Raise(unit, info);
+        self->Events(format).RevenuePaid.Raise(unit, info);
+      },
+      [weak, format, unit, info](std::uint64_t serial, bool paid) {
+        if (auto self = weak.lock()) self->Finish(format, unit, info, paid, serial);
       });
-  schedule_.After(0, [weak, format, unit, info] {
-    auto self = weak.lock();
-    if (!self) return;
-    self->Events(format).Displayed.Raise(unit, info);
-    self->Events(format).RevenuePaid.Raise(unit, info);
-  });
-  if (answer.close_early) {
-    // The scripted player closes before the end: no reward.
-    schedule_.After(answer.show_seconds / 3, [end, serial] { end(serial, false); });
-    return;
-  }
-  schedule_.After(answer.show_seconds, [end, closing, serial, rewarded] {
-    if (*closing) return;
-    if (!SimAdScreen::Watched(serial)) end(serial, rewarded);
-  });
 }
 
-void SimAdNetworkA::Finish(SimAdFormat format, const std::string& unit, const SimAdInfo& info, bool rewarded,
+void SimAdNetworkA::Finish(AdFormat format, const std::string& unit, const AdInfo& info, bool rewarded,
                            std::uint64_t serial) {
   if (rewarded) {
     // The reward of a watched ad comes from the SDK's own thread.
@@ -201,12 +148,12 @@ void SimAdNetworkA::CreateBanner(const std::string& unit, const std::string& /*p
     auto it = self->banners_.find(unit);
     if (it == self->banners_.end()) return;
     if (!answer.fill) {
-      self->Banner.LoadFailed.Raise(unit, SimAdError{answer.error});
+      self->Banner.LoadFailed.Raise(unit, AdError{answer.error});
       return;
     }
     it->second.loaded = true;
-    it->second.info = SimAdInfo{unit, SimAdFormatLabel(SimAdFormat::Banner), answer.network_name, answer.price};
-    const SimAdInfo info = it->second.info;
+    it->second.info = AdInfo{unit, AdFormatLabel(AdFormat::Banner), answer.network_name, answer.price};
+    const AdInfo info = it->second.info;
     const bool shown = it->second.shown;
     self->Banner.Loaded.Raise(unit, info);
     if (shown) self->Banner.RevenuePaid.Raise(unit, info);
@@ -224,7 +171,7 @@ void SimAdNetworkA::ShowBanner(const std::string& unit) {
   it->second.shown = true;
   if (!it->second.loaded) return;
   std::weak_ptr<SimAdNetworkA> weak = weak_from_this();
-  const SimAdInfo info = it->second.info;
+  const AdInfo info = it->second.info;
   schedule_.After(0, [weak, unit, info] {
     if (auto self = weak.lock()) self->Banner.RevenuePaid.Raise(unit, info);
   });

@@ -1,12 +1,12 @@
-#include "ads/sim_ad_screen_view.hpp"
+#include "content/sim_ad_screen_view.hpp"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 
-#include "ads_ui_fixture.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
-#include "platform/services/sim_ad_network_b.hpp"
+#include "ads/ads_ui_fixture.hpp"
+#include "platform/services/sim/sim_ad_network_a.hpp"
+#include "platform/services/sim/sim_ad_network_b.hpp"
 #include "platform/ui/text.hpp"
 
 namespace tw::test {
@@ -25,23 +25,23 @@ class SimAdScreenViewTest : public AdsUiFixture {
     a->InitializeSdk();
     b->Attach(world);
     b->Initialize({});
-    for (SimAdFormat f : {SimAdFormat::Interstitial, SimAdFormat::Rewarded}) {
-      a->Events(f).Hidden.Add([this](const std::string&, const SimAdInfo&) { ++closed; });
+    for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded}) {
+      a->Events(f).Hidden.Add([this](const std::string&, const AdInfo&) { ++closed; });
     }
-    a->Events(SimAdFormat::Rewarded).RewardReceived.Add([this](const std::string&, const SimAdInfo&) { ++rewards; });
+    a->Events(AdFormat::Rewarded).RewardReceived.Add([this](const std::string&, const AdInfo&) { ++rewards; });
     Run(0.3);
   }
   ~SimAdScreenViewTest() override { SimAdScreen::Clear(SimAdScreen::Current().serial); }
 
   void Place(bool player) { view = &PlaceSimAdScreen(world, player); }
-  void Show(Net net, SimAdFormat format) {
+  void Show(Net net, AdFormat format) {
     if (net == Net::A) {
       a->Load(format, "unit-a");
       Run(0.3);
       a->Show(format, "unit-a");
       return;
     }
-    b->Load(format, "unit-b", {}, [this](std::shared_ptr<SimFullScreenAdB> ad, const std::string&) { ad_b = ad; });
+    b->Load(format, "unit-b", {}, [this](std::shared_ptr<UnitFullScreenAd> ad, const std::string&) { ad_b = ad; });
     Run(0.3);
     ASSERT_TRUE(ad_b);
     ad_b->FullScreenContentClosed.Add([this] { ++closed; });
@@ -54,7 +54,7 @@ class SimAdScreenViewTest : public AdsUiFixture {
   std::shared_ptr<AdSimBehaviour> behaviour = AdSimBehaviour::Scripted();
   std::shared_ptr<SimAdNetworkA> a = std::make_shared<SimAdNetworkA>(behaviour);
   std::shared_ptr<SimAdNetworkB> b = std::make_shared<SimAdNetworkB>(behaviour);
-  std::shared_ptr<SimFullScreenAdB> ad_b;
+  std::shared_ptr<UnitFullScreenAd> ad_b;
   SimAdScreenView* view = nullptr;
   std::atomic<int> rewards{0};
   int closed = 0;
@@ -67,7 +67,7 @@ constexpr int kBackdropX = 8, kBackdropY = 8;
 struct Case {
   const char* name;
   Net net;
-  SimAdFormat format;
+  AdFormat format;
   bool player;     // a live pointer: a watched ad waits for the close button
   bool tap_early;  // the close button is pressed one second in
   int rewards;
@@ -77,13 +77,13 @@ class SimAdScreenCases : public SimAdScreenViewTest, public ::testing::WithParam
 
 TEST_P(SimAdScreenCases, ThePlaceholderCoversTheGameUntilItsModelCloses) {
   const Case& c = GetParam();
-  const bool rewarded = c.format == SimAdFormat::Rewarded;
+  const bool rewarded = c.format == AdFormat::Rewarded;
   const double run = SimUnitScript{}.show_seconds;
   Place(c.player);
   Show(c.net, c.format);
   Frames(1);
   ASSERT_TRUE(Placeholder()->ActiveInTree());
-  EXPECT_EQ(TextOf("Panel/Title"), SimAdTitle(SimAdFormatLabel(c.format)));
+  EXPECT_EQ(TextOf("Panel/Title"), SimAdTitle(AdFormatLabel(c.format)));
   EXPECT_EQ(TextOf("Panel/Network"), c.net == Net::A ? "SimAdNetworkA" : "SimAdNetworkB");
   EXPECT_EQ(TextOf("Panel/Unit"), c.net == Net::A ? "unit-a" : "unit-b");
   EXPECT_EQ(TextOf("Panel/Ring/Countdown"), "3s");
@@ -116,18 +116,18 @@ TEST_P(SimAdScreenCases, ThePlaceholderCoversTheGameUntilItsModelCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, SimAdScreenCases,
-    ::testing::Values(Case{"a_rewarded_closed_early", Net::A, SimAdFormat::Rewarded, true, true, 0},
-                      Case{"b_rewarded_closed_early", Net::B, SimAdFormat::Rewarded, true, true, 0},
-                      Case{"a_rewarded_watched", Net::A, SimAdFormat::Rewarded, true, false, 1},
-                      Case{"b_rewarded_watched", Net::B, SimAdFormat::Rewarded, true, false, 1},
-                      Case{"a_rewarded_headless", Net::A, SimAdFormat::Rewarded, false, false, 1},
-                      Case{"b_inter_headless", Net::B, SimAdFormat::Interstitial, false, true, 0},
-                      Case{"a_inter_player", Net::A, SimAdFormat::Interstitial, true, true, 0}),
+    ::testing::Values(Case{"a_rewarded_closed_early", Net::A, AdFormat::Rewarded, true, true, 0},
+                      Case{"b_rewarded_closed_early", Net::B, AdFormat::Rewarded, true, true, 0},
+                      Case{"a_rewarded_watched", Net::A, AdFormat::Rewarded, true, false, 1},
+                      Case{"b_rewarded_watched", Net::B, AdFormat::Rewarded, true, false, 1},
+                      Case{"a_rewarded_headless", Net::A, AdFormat::Rewarded, false, false, 1},
+                      Case{"b_inter_headless", Net::B, AdFormat::Interstitial, false, true, 0},
+                      Case{"a_inter_player", Net::A, AdFormat::Interstitial, true, true, 0}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST_F(SimAdScreenViewTest, APlayerWhoLeavesLetsAWaitingAdClose) {
   Place(true);
-  Show(Net::A, SimAdFormat::Rewarded);
+  Show(Net::A, AdFormat::Rewarded);
   Run(SimUnitScript{}.show_seconds + 0.2);
   ASSERT_TRUE(SimAdScreen::Current().showing);
   view->SetPlayerCloses(false);

@@ -1,7 +1,8 @@
-#include "platform/services/ad_sim_behaviour.hpp"
+#include "platform/services/sim/ad_sim_behaviour.hpp"
 
 #include <cmath>
 
+#include "platform/core/log.hpp"
 #include "platform/json/json_data_file.hpp"
 
 namespace tw {
@@ -75,13 +76,17 @@ AdSimBehaviour::LoadResult AdSimBehaviour::ParseDemo(const std::string& text, co
   if (!(std::isfinite(document.show_seconds) && document.show_seconds > 0))
     return {nullptr, source + ": show_seconds: must be a positive number"};
   if (std::string error = CheckUnit(document.defaults, "default"); !error.empty()) return {nullptr, source + ": " + error};
+  // A listed unit's absent members take the values of "default": read each unit again over a copy of it.
+  Json tree;
+  ParseJsonText(text, tree);
   auto behaviour = std::make_shared<AdSimBehaviour>();
-  for (const auto& [unit, settings] : document.units) {
+  for (const auto& [unit, members] : tree["units"].items()) {
+    SimDemoUnit settings = document.defaults;
+    FromJson(members.dump(), settings);
     if (std::string error = CheckUnit(settings, "units." + unit); !error.empty()) return {nullptr, source + ": " + error};
     behaviour->demo_units_[unit] = settings;
   }
   behaviour->mode_ = Mode::Demo;
-  behaviour->demo_default_ = document.defaults;
   behaviour->demo_show_seconds_ = document.show_seconds;
   behaviour->random_.Seed(seed);
   return {behaviour, {}};
@@ -93,8 +98,16 @@ SimUnitScript AdSimBehaviour::Answer(const std::string& unit) {
     return it == scripts_.end() ? fallback_ : it->second;
   }
   auto it = demo_units_.find(unit);
-  const SimDemoUnit& demo = it == demo_units_.end() ? demo_default_ : it->second;
   SimUnitScript answer;
+  if (it == demo_units_.end()) {
+    // A unit the networks do not know never fills, as on the real networks; it draws nothing from the seed.
+    Log::Warning("Simulated ads: unknown ad unit id \"" + unit + "\"");
+    answer.fill = false;
+    answer.error = "INVALID_AD_UNIT_ID";
+    answer.load_delay = 0;
+    return answer;
+  }
+  const SimDemoUnit& demo = it->second;
   // Draw order is fixed (fill, price, latency) so a seed gives the same run.
   answer.fill = random_.Value() < demo.fill_rate || demo.fill_rate >= 1;
   answer.price = random_.Range(demo.price_min, demo.price_max);

@@ -1,7 +1,6 @@
-#include "platform/services/sim_native_ads.hpp"
+#include "platform/services/sim/sim_native_ads.hpp"
 
 #include <cmath>
-#include <mutex>
 #include <thread>
 
 #include "platform/json/json_data_file.hpp"
@@ -9,24 +8,14 @@
 namespace tw {
 namespace {
 
-std::mutex& InstallMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-std::shared_ptr<SimNativeAds>& Slot() {
-  static std::shared_ptr<SimNativeAds> service;
-  return service;
-}
-
 /// A creative for runs whose file lists none.
-SimNativeCreative BuiltInCreative() {
-  SimNativeCreative c;
+NativeAdCreative BuiltInCreative() {
+  NativeAdCreative c;
   c.headline = "Harbour Puzzles";
   c.body = "Match tiles, build the harbour.";
   c.call_to_action = "INSTALL";
-  c.ad_choices_logo = SimNativeImage{40, 40, Color{0.2f, 0.6f, 0.9f, 1}};
-  c.images.push_back(SimNativeImage{1200, 628, Color{0.95f, 0.7f, 0.3f, 1}});
+  c.ad_choices_logo = NativeAdImage{40, 40, Color{0.2f, 0.6f, 0.9f, 1}};
+  c.images.push_back(NativeAdImage{1200, 628, Color{0.95f, 0.7f, 0.3f, 1}});
   return c;
 }
 
@@ -52,7 +41,7 @@ struct NativeFile {
   NativeSection native;
 };
 
-std::string ToImage(const ImageEntry& entry, const std::string& key, SimNativeImage& out) {
+std::string ToImage(const ImageEntry& entry, const std::string& key, NativeAdImage& out) {
   if (entry.width < 0 || entry.height < 0) return key + ".width/height: must not be negative";
   if (!entry.color.empty() && entry.color.size() != 3) return key + ".color: needs three numbers r, g, b";
   for (float v : entry.color)
@@ -94,25 +83,7 @@ struct JsonFields<NativeFile> {
   static void Describe(JsonRecord<NativeFile>& r) { r.Field("native", &NativeFile::native).ExactNames(); }
 };
 
-bool SimNativeAdB::RegisterView(SimNativeAsset asset, Handle<Node> view) {
-  if (destroyed_) return false;
-  views_[asset] = std::move(view);
-  return true;
-}
-
-bool SimNativeAdB::RegisterImageViews(std::vector<Handle<Node>> views) {
-  if (destroyed_) return false;
-  image_views_ = std::move(views);
-  return true;
-}
-
-void SimNativeAdB::Destroy() {
-  destroyed_ = true;
-  views_.clear();
-  image_views_.clear();
-}
-
-void SimNativeAdLoaderB::LoadAd(const SimAdRequest& /*request*/) {
+void SimNativeAdLoaderB::LoadAd(const AdRequest& /*request*/) {
   auto service = service_.lock();
   if (!service) return;
   std::optional<SimUnitScript> answer = service->Answer(unit_);
@@ -124,7 +95,7 @@ void SimNativeAdLoaderB::LoadAd(const SimAdRequest& /*request*/) {
     });
     return;
   }
-  auto ad = answer->fill ? std::make_shared<SimNativeAdB>(unit_, service->CreativeFor(unit_)) : nullptr;
+  auto ad = answer->fill ? std::make_shared<NativeAd>(unit_, service->CreativeFor(unit_)) : nullptr;
   service->Schedule().After(answer->load_delay, [weak, ad, error = answer->error] {
     auto self = weak.lock();
     if (!self) return;
@@ -136,20 +107,9 @@ void SimNativeAdLoaderB::LoadAd(const SimAdRequest& /*request*/) {
   });
 }
 
-SimNativeAds::SimNativeAds(std::shared_ptr<AdSimBehaviour> behaviour, std::vector<SimNativeCreative> creatives)
+SimNativeAds::SimNativeAds(std::shared_ptr<AdSimBehaviour> behaviour, std::vector<NativeAdCreative> creatives)
     : behaviour_(behaviour ? std::move(behaviour) : AdSimBehaviour::Scripted()), creatives_(std::move(creatives)) {
   if (creatives_.empty()) creatives_.push_back(BuiltInCreative());
-}
-
-void SimNativeAds::Install(std::shared_ptr<SimNativeAds> service) {
-  std::unique_lock lock(InstallMutex());
-  std::swap(Slot(), service);
-  lock.unlock();
-}
-
-std::shared_ptr<SimNativeAds> SimNativeAds::Installed() {
-  std::lock_guard lock(InstallMutex());
-  return Slot();
 }
 
 SimNativeAds::CreativesResult SimNativeAds::LoadCreatives(const std::string& path) {
@@ -166,14 +126,14 @@ SimNativeAds::CreativesResult SimNativeAds::ParseCreatives(const std::string& te
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string key = "native.creatives[" + std::to_string(i) + "]";
     const CreativeEntry& entry = entries[i];
-    SimNativeCreative creative{entry.headline, entry.body, entry.call_to_action, std::nullopt, {}};
+    NativeAdCreative creative{entry.headline, entry.body, entry.call_to_action, std::nullopt, {}};
     if (entry.logo.width != kNoLogo || entry.logo.height != kNoLogo) {
-      SimNativeImage logo;
+      NativeAdImage logo;
       if (std::string error = ToImage(entry.logo, key + ".logo", logo); !error.empty()) return {{}, source + ": " + error};
       creative.ad_choices_logo = logo;
     }
     for (std::size_t j = 0; j < entry.images.size(); ++j) {
-      SimNativeImage image;
+      NativeAdImage image;
       const std::string image_key = key + ".images[" + std::to_string(j) + "]";
       if (std::string error = ToImage(entry.images[j], image_key, image); !error.empty())
         return {{}, source + ": " + error};
@@ -188,14 +148,14 @@ void SimNativeAds::Attach(World& world) { ServiceTickSystem::AttachTo(world, sha
 
 void SimNativeAds::Tick(World& world) { schedule_.Tick(world); }
 
-std::shared_ptr<SimNativeAdLoaderB> SimNativeAds::CreateLoader(const std::string& unit) {
+std::shared_ptr<NativeAdLoader> SimNativeAds::CreateLoader(const std::string& unit) {
   return std::make_shared<SimNativeAdLoaderB>(weak_from_this(), unit);
 }
 
-void SimNativeAds::FetchPanelAd(const std::string& tag, std::function<void(const SimPanelAnswer&)> done) {
+void SimNativeAds::FetchPanelAd(const std::string& tag, std::function<void(const NativePanelAnswer&)> done) {
   std::optional<SimUnitScript> answer = Answer(tag);
   if (!answer || !done) return;
-  SimPanelAnswer panel;
+  NativePanelAnswer panel;
   if (answer->fill) {
     panel.creative = CreativeFor(tag);
   } else {
@@ -219,9 +179,9 @@ std::optional<SimUnitScript> SimNativeAds::Answer(const std::string& unit) {
   return answer;
 }
 
-SimNativeCreative SimNativeAds::CreativeFor(const std::string& unit) {
+NativeAdCreative SimNativeAds::CreativeFor(const std::string& unit) {
   if (auto it = scripted_.find(unit); it != scripted_.end()) return it->second;
-  const SimNativeCreative& creative = creatives_[next_creative_];
+  const NativeAdCreative& creative = creatives_[next_creative_];
   next_creative_ = (next_creative_ + 1) % creatives_.size();
   return creative;
 }

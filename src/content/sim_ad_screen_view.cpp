@@ -1,12 +1,12 @@
-#include "ads/sim_ad_screen_view.hpp"
+#include "content/sim_ad_screen_view.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ads/ads_ui_style.hpp"
+#include "ui/kit/ui_kit.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
-#include "platform/services/sim_schedule.hpp"
+#include "platform/services/sim/sim_schedule.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -70,29 +70,29 @@ SimAdScreenView& PlaceSimAdScreen(World& world, bool player_closes) {
   world.SurviveSceneLoads(&canvas.GetNode());
   auto* view = canvas.GetNode().AddComponent<SimAdScreenView>();
 
-  Node& placeholder = ads_ui::Stretched(world, canvas.GetNode(), "SimAdScreen");
+  Node& placeholder = ui_kit::Stretched(world, canvas.GetNode(), "SimAdScreen");
   // An ad covers the whole app and takes every press: an opaque backdrop that is a raycast target.
-  placeholder.AddComponent<Image>()->color = ads_ui::kAbyss;
-  Node& panel = ads_ui::Element(world, placeholder, "Panel", {0, 0}, {900, 1100});
+  placeholder.AddComponent<Image>()->color = ui_kit::kAbyss;
+  Node& panel = ui_kit::Element(world, placeholder, "Panel", {0, 0}, {900, 1100});
   panel.AddComponent<Image>(Sprite::Load("ui/popup_panel.svg"));
   // The panel's title band is its top 22..150 px; the content sits below 170 px.
-  auto* title = ads_ui::AddText(ads_ui::Element(world, panel, "Title", {0, 464}, {820, 110}), "", 58, ads_ui::kFoam);
+  auto* title = ui_kit::AddText(ui_kit::Element(world, panel, "Title", {0, 464}, {820, 110}), "", 58, ui_kit::kFoam);
   title->bold = true;
-  auto* network = ads_ui::AddText(ads_ui::Element(world, panel, "Network", {0, 310}, {820, 80}), "", 52, ads_ui::kInk);
+  auto* network = ui_kit::AddText(ui_kit::Element(world, panel, "Network", {0, 310}, {820, 80}), "", 52, ui_kit::kInk);
   network->bold = true;
-  auto* unit = ads_ui::AddText(ads_ui::Element(world, panel, "Unit", {0, 230}, {820, 60}), "", 40,
-                               ads_ui::WithAlpha(ads_ui::kInk, 0.75f));
-  Node& ring = ads_ui::Element(world, panel, "Ring", {0, -10}, {260, 260});
+  auto* unit = ui_kit::AddText(ui_kit::Element(world, panel, "Unit", {0, 230}, {820, 60}), "", 40,
+                               ui_kit::WithAlpha(ui_kit::kInk, 0.75f));
+  Node& ring = ui_kit::Element(world, panel, "Ring", {0, -10}, {260, 260});
   ring.AddComponent<Image>(Sprite::Load("ui/ad_countdown_ring.svg"));
-  auto* countdown = ads_ui::AddText(ads_ui::Element(world, ring, "Countdown", {0, 0}, {160, 160}), "", 88, ads_ui::kFoam);
+  auto* countdown = ui_kit::AddText(ui_kit::Element(world, ring, "Countdown", {0, 0}, {160, 160}), "", 88, ui_kit::kFoam);
   countdown->bold = true;
-  auto* status = ads_ui::AddText(ads_ui::Element(world, panel, "Status", {0, -250}, {820, 70}), "", 42, ads_ui::kInk);
-  auto* caption = ads_ui::AddText(ads_ui::Element(world, panel, "Caption", {0, -440}, {780, 60}), "Simulated ad", 34,
-                                  ads_ui::WithAlpha(ads_ui::kInk, 0.6f));
+  auto* status = ui_kit::AddText(ui_kit::Element(world, panel, "Status", {0, -250}, {820, 70}), "", 42, ui_kit::kInk);
+  auto* caption = ui_kit::AddText(ui_kit::Element(world, panel, "Caption", {0, -440}, {780, 60}), "Simulated ad", 34,
+                                  ui_kit::WithAlpha(ui_kit::kInk, 0.6f));
   caption->bold = true;
 
   // On the panel's top-right corner, as the game's popups carry theirs.
-  Node& close_node = ads_ui::Element(world, panel, "Close", {405, 505}, {120, 130});
+  Node& close_node = ui_kit::Element(world, panel, "Close", {405, 505}, {120, 130});
   close_node.AddComponent<Image>(Sprite::Load("ui/btn_close.svg"));
   auto* close = close_node.AddComponent<Button>();
   close->on_click.Add([] { SimAdScreen::Close(); });

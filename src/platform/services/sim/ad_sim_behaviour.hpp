@@ -57,7 +57,6 @@ class AdSimBehaviour {
   Mode mode_ = Mode::Scripted;
   SimUnitScript fallback_;
   std::map<std::string, SimUnitScript> scripts_;
-  SimDemoUnit demo_default_;
   std::map<std::string, SimDemoUnit> demo_units_;
   double demo_show_seconds_ = 3;
   Random random_;

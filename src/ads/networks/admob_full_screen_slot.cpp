@@ -1,7 +1,8 @@
-#include "ads/floor_mediation/admob_full_screen_slot.hpp"
+#include "ads/networks/admob_full_screen_slot.hpp"
 
 #include "ads/ads_control.hpp"
 #include "ads/firebase_event.hpp"
+#include "ads/networks/ad_networks.hpp"
 #include "platform/core/log.hpp"
 
 namespace tw {
@@ -21,23 +22,20 @@ std::function<void(bool)> FloorWalkStep(Component& owner, int& index, const floa
 // The platform label of every AdMob revenue report of the floor strategies.
 constexpr const char* kPlatform = "admob_sdk";
 
-AdmobFullScreenSlot::AdmobFullScreenSlot(SimAdFormat format, Component& owner,
+AdmobFullScreenSlot::AdmobFullScreenSlot(AdFormat format, Component& owner,
                                          std::function<void(bool loaded)> loaded, std::function<void()> ended)
     : format_(format), owner_(&owner), loaded_(std::move(loaded)), ended_(std::move(ended)) {}
 
 void AdmobFullScreenSlot::Load(const std::string& id) {
   if (loading_) return;
-  auto network = SimAdNetworkB::Installed();
+  auto network = UnitNetwork();
   if (!network) return;
   loading_ = true;
-  if (ad_) {
-    ad_->Destroy();
-    ad_.reset();
-  }
+  Destroy();
   if (!Interstitial()) Log::Info("Loading the rewarded ad.");
   // The slot lives inside its owner: the owner's handle tells whether the answer still has somewhere to go.
   Handle<Component> owner = Owner();
-  network->Load(format_, id, SimAdRequest{}, [this, owner](std::shared_ptr<SimFullScreenAdB> ad, const std::string& error) {
+  network->Load(format_, id, AdRequest{}, [this, owner](std::shared_ptr<UnitFullScreenAd> ad, const std::string& error) {
     if (!owner) {
       if (ad) ad->Destroy();
       return;
@@ -46,21 +44,23 @@ void AdmobFullScreenSlot::Load(const std::string& id) {
     if (!ad || !error.empty()) {
       Log::Error((Interstitial() ? "interstitial ad failed to load an ad with error : "
                                  : "Rewarded ad failed to load an ad with error : ") + error);
-      loaded_(false);
+      if (loaded_) loaded_(false);
       return;
     }
     Log::Info((Interstitial() ? "Interstitial ad loaded with response : " : "Rewarded ad loaded with response : ") +
               ad->ResponseInfo());
     Hold(std::move(ad));
-    loaded_(true);
+    if (loaded_) loaded_(true);
   });
 }
 
-void AdmobFullScreenSlot::Hold(std::shared_ptr<SimFullScreenAdB> ad) {
+void AdmobFullScreenSlot::Hold(std::shared_ptr<UnitFullScreenAd> ad) {
+  if (ad_) ad_->Destroy();
   ad_ = std::move(ad);
+  on_screen_ = false;
   const bool inter = Interstitial();
   const Handle<Component> owner = Owner();
-  ad_->Paid.Add(owner, [](const SimAdValue& value) {
+  ad_->Paid.Add(owner, [](const AdPaidValue& value) {
     FirebaseEvent::LogEventAdsImpresstion(kPlatform, "", "", static_cast<float>(value.value_micros / 1000000.0f), "");
   });
   ad_->ImpressionRecorded.Add(owner, [inter] {
@@ -94,18 +94,32 @@ bool AdmobFullScreenSlot::Show(bool log_success) {
     Log::Info("Showing Rw ad.");
   }
   hub->isShowingAds = true;
-  if (Interstitial()) {
-    ad_->Show();
-  } else {
-    // The reward arrives on the SDK's own thread: it only sets the hub's atomic flag, paid out on the next frame.
-    Handle<AdsControl> reward_hub(hub);
-    ad_->Show([reward_hub] {
-      if (AdsControl* h = reward_hub.Get()) h->isGetReward = true;
-    });
-  }
+  Present(*hub);
   return true;
 }
 
-void AdmobFullScreenSlot::End() { AdsControl::ReportFullScreenAdEnded(Interstitial(), ended_); }
+void AdmobFullScreenSlot::Present(AdsControl& hub) {
+  on_screen_ = true;
+  if (Interstitial()) {
+    ad_->Show();
+    return;
+  }
+  // The reward arrives on the SDK's own thread: it only sets the hub's atomic flag, paid out on the next frame.
+  ad_->Show([reward_hub = Handle<AdsControl>(&hub)] {
+    if (AdsControl* h = reward_hub.Get()) h->isGetReward = true;
+  });
+}
+
+void AdmobFullScreenSlot::Destroy() {
+  if (!ad_) return;
+  ad_->Destroy();
+  ad_.reset();
+  on_screen_ = false;
+}
+
+void AdmobFullScreenSlot::End() {
+  on_screen_ = false;
+  AdsControl::ReportFullScreenAdEnded(Interstitial(), ended_);
+}
 
 }  // namespace tw

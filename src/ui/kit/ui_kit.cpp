@@ -1,11 +1,11 @@
-#include "ads/ads_ui_style.hpp"
+#include "ui/kit/ui_kit.hpp"
 
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 
-namespace tw::ads_ui {
+namespace tw::ui_kit {
 
 Node& Stretched(World& world, Node& parent, const std::string& name) {
   Node* node = world.CreateNode(name, &parent);
@@ -31,4 +31,4 @@ Text* AddText(Node& node, std::string text, float font_size, Color color) {
   return t;
 }
 
-}  // namespace tw::ads_ui
+}  // namespace tw::ui_kit

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/services/sim_ad_network_a.hpp"
+#include <memory>
+
+#include "platform/services/auction_ad_network.hpp"
 
 namespace tw {
 
@@ -8,9 +10,9 @@ namespace tw {
 /// the bid-matched strategy and the floor strategies' MAX side set the formats up, and after a strategy switch
 /// both are alive, so each would otherwise report every impression a second time. Later calls for the same
 /// network and format do nothing.
-void SubscribeMaxRevenueOnce(SimAdNetworkA& network, SimAdFormat format);
+void SubscribeMaxRevenueOnce(const std::shared_ptr<AuctionAdNetwork>& network, AdFormat format);
 
 /// The report itself: platform "applovin_max_sdk", the ad's unit, format text, revenue and serving network.
-void ReportMaxRevenue(const SimAdInfo& info);
+void ReportMaxRevenue(const AdInfo& info);
 
 }  // namespace tw

@@ -3,8 +3,9 @@
 #include <thread>
 
 #include "fixtures/world_fixture.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
-#include "platform/services/sim_ad_network_b.hpp"
+#include "platform/core/log.hpp"
+#include "platform/services/sim/sim_ad_network_a.hpp"
+#include "platform/services/sim/sim_ad_network_b.hpp"
 
 namespace tw::test {
 namespace {
@@ -12,15 +13,15 @@ namespace {
 class SimNetworkATest : public WorldFixture {
  protected:
   SimNetworkATest() {
-    network = std::make_shared<SimAdNetworkA>(behaviour, SimConsentGeography::Gdpr);
+    network = std::make_shared<SimAdNetworkA>(behaviour, ConsentGeography::Gdpr);
     network->Attach(world);
-    auto& e = network->Events(SimAdFormat::Rewarded);
-    e.Loaded.Add([this](const std::string& u, const SimAdInfo& i) { events.push_back("loaded " + u + " " + i.format); });
-    e.LoadFailed.Add([this](const std::string& u, const SimAdError& err) { events.push_back("failed " + u + " " + err.code); });
-    e.DisplayFailed.Add([this](const std::string&, const SimAdError&, const SimAdInfo&) { events.push_back("display failed"); });
-    e.RevenuePaid.Add([this](const std::string&, const SimAdInfo& i) { paid.push_back(i.revenue); });
-    e.Hidden.Add([this](const std::string&, const SimAdInfo&) { events.push_back("hidden"); });
-    e.RewardReceived.Add([this](const std::string&, const SimAdInfo&) {
+    auto& e = network->Events(AdFormat::Rewarded);
+    e.Loaded.Add([this](const std::string& u, const AdInfo& i) { events.push_back("loaded " + u + " " + i.format); });
+    e.LoadFailed.Add([this](const std::string& u, const AdError& err) { events.push_back("failed " + u + " " + err.code); });
+    e.DisplayFailed.Add([this](const std::string&, const AdError&, const AdInfo&) { events.push_back("display failed"); });
+    e.RevenuePaid.Add([this](const std::string&, const AdInfo& i) { paid.push_back(i.revenue); });
+    e.Hidden.Add([this](const std::string&, const AdInfo&) { events.push_back("hidden"); });
+    e.RewardReceived.Add([this](const std::string&, const AdInfo&) {
       reward_thread = std::this_thread::get_id();
       events.push_back("reward");
     });
@@ -49,18 +50,18 @@ TEST_F(SimNetworkATest, ScriptedUnitsFillOrFailOnLaterFrames) {
   behaviour->Script("good", slow);
   Start();
   ASSERT_TRUE(network->IsInitialized());
-  network->Load(SimAdFormat::Rewarded, "good");
-  network->Load(SimAdFormat::Rewarded, "good");  // already loading: ignored
-  network->Load(SimAdFormat::Rewarded, "bad");
+  network->Load(AdFormat::Rewarded, "good");
+  network->Load(AdFormat::Rewarded, "good");  // already loading: ignored
+  network->Load(AdFormat::Rewarded, "bad");
   EXPECT_TRUE(events.empty());
   Run(1);
   EXPECT_EQ(events, std::vector<std::string>{"failed bad NO_FILL"});
-  EXPECT_FALSE(network->IsReady(SimAdFormat::Rewarded, "good"));
+  EXPECT_FALSE(network->IsReady(AdFormat::Rewarded, "good"));
   Run(1.2);
   EXPECT_EQ(events.back(), "loaded good REWARDED");
-  EXPECT_TRUE(network->IsReady(SimAdFormat::Rewarded, "good"));
-  EXPECT_FALSE(network->IsReady(SimAdFormat::Interstitial, "good"));
-  EXPECT_EQ(network->LoadRequests(SimAdFormat::Rewarded, "good"), 1);
+  EXPECT_TRUE(network->IsReady(AdFormat::Rewarded, "good"));
+  EXPECT_FALSE(network->IsReady(AdFormat::Interstitial, "good"));
+  EXPECT_EQ(network->LoadRequests(AdFormat::Rewarded, "good"), 1);
 }
 
 TEST_F(SimNetworkATest, AWatchedRewardedAdPaysInDollarsAndRewardsFromAnotherThread) {
@@ -69,11 +70,11 @@ TEST_F(SimNetworkATest, AWatchedRewardedAdPaysInDollarsAndRewardsFromAnotherThre
   unit.load_delay = 0;
   behaviour->Script("rw", unit);
   Start();
-  network->Load(SimAdFormat::Rewarded, "rw");
+  network->Load(AdFormat::Rewarded, "rw");
   Frames(2);
-  network->Show(SimAdFormat::Rewarded, "rw");
+  network->Show(AdFormat::Rewarded, "rw");
   EXPECT_TRUE(SimAdScreen::Current().showing);
-  EXPECT_FALSE(network->IsReady(SimAdFormat::Rewarded, "rw"));
+  EXPECT_FALSE(network->IsReady(AdFormat::Rewarded, "rw"));
   Run(unit.show_seconds + 0.1);
   EXPECT_EQ(paid, std::vector<double>{0.025});
   ASSERT_GE(events.size(), 2u);
@@ -93,27 +94,27 @@ TEST_F(SimNetworkATest, ClosedEarlyAndFailedShowsPayNoReward) {
   broken.load_delay = 0;
   behaviour->Script("broken", broken);
   Start();
-  network->Load(SimAdFormat::Rewarded, "early");
-  network->Load(SimAdFormat::Rewarded, "broken");
+  network->Load(AdFormat::Rewarded, "early");
+  network->Load(AdFormat::Rewarded, "broken");
   Frames(2);
   events.clear();
-  network->Show(SimAdFormat::Rewarded, "early");
-  network->Show(SimAdFormat::Rewarded, "broken");
+  network->Show(AdFormat::Rewarded, "early");
+  network->Show(AdFormat::Rewarded, "broken");
   Run(5);
   EXPECT_EQ(events, (std::vector<std::string>{"display failed", "hidden"}));
-  network->Show(SimAdFormat::Rewarded, "early");  // nothing ready: nothing happens
+  network->Show(AdFormat::Rewarded, "early");  // nothing ready: nothing happens
   Run(5);
   EXPECT_EQ(events.size(), 2u);
 }
 
 TEST_F(SimNetworkATest, NoKeyMeansAFailedStartAndFailedLoads) {
-  std::optional<SimSdkConfiguration> started;
-  network->SdkInitialized.Add([&](const SimSdkConfiguration& c) { started = c; });
+  std::optional<AdSdkConfiguration> started;
+  network->SdkInitialized.Add([&](const AdSdkConfiguration& c) { started = c; });
   Start("");
   ASSERT_TRUE(started);
   EXPECT_FALSE(started->success);
-  EXPECT_EQ(started->geography, SimConsentGeography::Unknown);
-  network->Load(SimAdFormat::Rewarded, "rw");
+  EXPECT_EQ(started->geography, ConsentGeography::Unknown);
+  network->Load(AdFormat::Rewarded, "rw");
   Frames(2);
   EXPECT_EQ(events, std::vector<std::string>{"failed rw SDK_NOT_INITIALIZED"});
 }
@@ -123,7 +124,7 @@ TEST_F(SimNetworkATest, NeverAnsweringUnitStaysSilent) {
   never.never_answers = true;
   behaviour->Script("never", never);
   Start();
-  network->Load(SimAdFormat::Rewarded, "never");
+  network->Load(AdFormat::Rewarded, "never");
   Run(30);
   EXPECT_TRUE(events.empty());
 }
@@ -143,9 +144,9 @@ TEST(SimNetworkB, LoadsCompleteOncePaidInMicrosAndEmptyIdsFail) {
   ASSERT_TRUE(ready);
 
   std::vector<std::string> results;
-  std::shared_ptr<SimFullScreenAdB> ad;
-  network->Load(SimAdFormat::Interstitial, "", {}, [&](auto a, const std::string& e) { results.push_back(a ? "ad" : e); });
-  network->Load(SimAdFormat::Interstitial, "inter", {}, [&](auto a, const std::string&) {
+  std::shared_ptr<UnitFullScreenAd> ad;
+  network->Load(AdFormat::Interstitial, "", {}, [&](auto a, const std::string& e) { results.push_back(a ? "ad" : e); });
+  network->Load(AdFormat::Interstitial, "inter", {}, [&](auto a, const std::string&) {
     results.push_back(a ? "ad" : "none");
     ad = a;
   });
@@ -155,7 +156,7 @@ TEST(SimNetworkB, LoadsCompleteOncePaidInMicrosAndEmptyIdsFail) {
   ASSERT_TRUE(ad);
   std::vector<std::int64_t> micros;
   int closed = 0;
-  ad->Paid.Add([&](const SimAdValue& v) { micros.push_back(v.value_micros); });
+  ad->Paid.Add([&](const AdPaidValue& v) { micros.push_back(v.value_micros); });
   ad->FullScreenContentClosed.Add([&] { ++closed; });
   EXPECT_TRUE(ad->CanShowAd());
   ad->Show();
@@ -185,6 +186,31 @@ TEST(AdSimBehaviour, DemoFileIsCheckedAndSeeded) {
     EXPECT_NE(result.error.find("ads_sim.json"), std::string::npos) << result.error;
   }
   EXPECT_TRUE(AdSimBehaviour::LoadDemo(TW_ASSETS_DIR "/config/ads_sim.json", 1).behaviour);
+}
+
+// Demo play must not hide a mistyped unit id behind a plausible fill rate: the id fails every load and is logged,
+// and a listed unit's absent members come from "default".
+TEST(AdSimBehaviour, DemoUnknownUnitFailsAndIsLogged) {
+  const std::string text =
+      R"({"default":{"fill_rate":1,"price_min":0.5,"price_max":0.5},"units":{"known":{},"cheap":{"price_max":0.6}}})";
+  auto demo = AdSimBehaviour::ParseDemo(text, "ads_sim.json", 3).behaviour;
+  ASSERT_TRUE(demo);
+  LogCapture log;
+  for (int i = 0; i < 20; ++i) {
+    SimUnitScript unknown = demo->Answer("sim-b-typo");
+    EXPECT_FALSE(unknown.fill);
+    EXPECT_EQ(unknown.error, "INVALID_AD_UNIT_ID");
+  }
+  EXPECT_TRUE(log.Contains("sim-b-typo"));
+  SimUnitScript known = demo->Answer("known");
+  EXPECT_TRUE(known.fill);
+  EXPECT_DOUBLE_EQ(known.price, 0.5);
+  SimUnitScript cheap = demo->Answer("cheap");
+  EXPECT_TRUE(cheap.fill);
+  EXPECT_GE(cheap.price, 0.5 - 1e-6);
+  EXPECT_FALSE(AdSimBehaviour::ParseDemo(R"({"default":{"price_min":0.5},"units":{"u":{"price_max":0.1}}})",
+                                         "ads_sim.json", 1)
+                   .behaviour);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/services/sim_schedule.hpp"
+#include "platform/services/sim/sim_schedule.hpp"
 
 #include <cmath>
 
@@ -65,6 +65,38 @@ bool SimAdScreen::Watched(std::uint64_t serial) {
   if (!state.screen.showing || state.screen.serial != serial) return false;
   state.screen.watched = true;
   return state.player_closes && state.close;
+}
+
+void SimAdScreen::Play(std::weak_ptr<SimSchedule> schedule, SimAdScreen screen, bool close_early,
+                       std::function<void()> opened, std::function<void(std::uint64_t, bool)> finish) {
+  auto live = schedule.lock();
+  if (!live) return;
+  const bool rewarded = screen.rewarded;
+  const double run = screen.run_seconds;
+  // The run's timer and the player's close race to end the ad; the first one does.
+  auto ended = std::make_shared<bool>(false);
+  auto closing = std::make_shared<bool>(false);
+  auto end = [ended, finish = std::move(finish)](std::uint64_t serial, bool paid) {
+    if (*ended) return;
+    *ended = true;
+    finish(serial, paid);
+  };
+  const std::uint64_t serial = Open(std::move(screen), [schedule, end, closing, rewarded](bool watched) {
+    *closing = true;
+    const std::uint64_t shown = Current().serial;
+    Clear(shown);
+    if (auto pending = schedule.lock()) pending->After(0, [end, shown, paid = rewarded && watched] { end(shown, paid); });
+  });
+  live->After(0, std::move(opened));
+  if (close_early) {
+    // The scripted player closes before the end: no reward.
+    live->After(run / 3, [end, serial] { end(serial, false); });
+    return;
+  }
+  live->After(run, [end, closing, serial, rewarded] {
+    if (*closing) return;
+    if (!Watched(serial)) end(serial, rewarded);
+  });
 }
 
 bool SimAdScreen::Close() {

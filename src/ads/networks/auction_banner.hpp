@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/services/auction_ad_network.hpp"
+
+namespace tw {
+
+/// Creates the auction network's banner on `unit` at the top-right corner, as every strategy sets it up, and
+/// keeps the visibility the game asked for: `shown` when a show was requested before the banner existed.
+void CreateAuctionBanner(const std::shared_ptr<AuctionAdNetwork>& network, const std::string& unit, bool shown);
+
+}  // namespace tw
