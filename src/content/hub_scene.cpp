@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "animation/animation_stack_loader.hpp"
+#include "animation/entity_animation_handler.hpp"
+#include "animation/player_animation_state_master.hpp"
 #include "content/game_state_content.hpp"
 #include "content/hub_action_icon.hpp"
 #include "content/hub_pixel_canvas.hpp"
@@ -19,6 +22,7 @@
 #include "fishing/player_movement.hpp"
 #include "fishing/rod_launcher.hpp"
 #include "fishing/tutorial_menu.hpp"
+#include "platform/anim/animator.hpp"
 #include "platform/camera/camera_brain.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
@@ -200,7 +204,7 @@ struct Boat {
   std::vector<Handle<Node>> indicators;
 };
 
-Boat PlaceBoat(World& world, const HubSettings& s) {
+Boat PlaceBoat(World& world, const HubSettings& s, const AnimationStackData& stack) {
   Boat b;
   b.boat = &Placed(world, "PlayerBoat", {0, kBoatY});
   b.boat->SetTag("PlayerBoat");
@@ -238,7 +242,16 @@ Boat PlaceBoat(World& world, const HubSettings& s) {
   b.walker->scalingScene = kProcessingSceneName;
   b.zones_watcher = player.AddComponent<InterationsHandler>();
   b.walker->interactionsHandler = Handle<InterationsHandler>(b.zones_watcher);
-  Picture(Placed(world, "PlayerBody", {}, &player), "hub/player_idle.svg", kFeet, kPlayer);
+  // The poses come from the animator with a centre pivot: the body is raised so the idle pose's feet (y=308 of
+  // its 320) stand on the deck.
+  Node& pose = Placed(world, "PlayerBody", {0, (0.5f - kFeet.y) * 3.2f}, &player);
+  Picture(pose, "hub/player_idle.svg", {0.5f, 0.5f}, kPlayer);
+  pose.AddComponent<Animator>()->LoadController("player");
+  auto* master = pose.AddComponent<PlayerAnimationStateMaster>();
+  const std::string placed = AnimationStackLoader::Place(
+      stack, pose, *master, [](Node& n) -> AnimationHandler* { return n.AddComponent<EntityAnimationHandler>(); },
+      "player.json");
+  if (!placed.empty()) Log::Error("hub scene: " + placed);
 
   Node& launcher = Placed(world, "HookLauncher", {kRodMount.x - 0.6f, kRodMount.y + 2.5f}, b.boat);
   b.launcher = launcher.AddComponent<HubHookLauncher>();
@@ -368,10 +381,10 @@ void PlaceTutorial(World& world, const HubSettings& s, Node& hub_canvas) {
 
 }  // namespace
 
-void PlaceHub(World& world, const HubSettings& settings) {
+void PlaceHub(World& world, const HubSettings& settings, const AnimationStackData& player_stack) {
   RegisterTemplates(world);
   PlaceBackground(world, settings);
-  const Boat boat = PlaceBoat(world, settings);
+  const Boat boat = PlaceBoat(world, settings, player_stack);
   PlaceManagers(world, settings, boat);
   const Controls controls = PlaceControls(world, settings, boat);
   PlaceTutorial(world, settings, *controls.hub_canvas);
@@ -384,7 +397,13 @@ bool PlaceHub(World& world, const std::filesystem::path& assets_dir) {
     world.RequestQuit();
     return false;
   }
-  PlaceHub(world, *loaded.settings);
+  const auto stack = AnimationStackLoader::Load(assets_dir / "data" / "animation" / "player.json");
+  if (!stack.Ok()) {
+    Log::Error("hub scene: " + stack.error);
+    world.RequestQuit();
+    return false;
+  }
+  PlaceHub(world, *loaded.settings, stack.data);
   return true;
 }
 
