@@ -174,7 +174,8 @@ void PlaceBackground(World& world, const HubSettings& s) {
   camera->background = {0.36f, 0.72f, 0.92f, 1};
   camera_node->AddComponent<CameraBrain>();
 
-  Node& bounds = Placed(world, "CameraBounds", {(s.boundsLeft + s.boundsRight) / 2, (s.boundsBottom + s.boundsTop) / 2});
+  const Vec2 bounds_centre{(s.boundsLeft + s.boundsRight) / 2, (s.boundsBottom + s.boundsTop) / 2};
+  Node& bounds = Placed(world, "CameraBounds", bounds_centre);
   bounds.SetTag("CameraBounds");
   auto* box = bounds.AddComponent<BoxCollider2D>();
   box->SetSize({s.boundsRight - s.boundsLeft, s.boundsTop - s.boundsBottom});

@@ -53,7 +53,8 @@ void Joystick::DragStep(const PointerEvent& event) {
   Vertical = Axis(_position.y, circle->pivot.y);
   InputDirection = {Horizontal, Vertical};
   if (InputDirection.Length() > 1) InputDirection = InputDirection.Normalized();
-  if (RectTransform* knob = RectOf(Stick)) knob->anchor_offset = {InputDirection.x * size.x / 3, InputDirection.y * size.y / 3};
+  if (RectTransform* knob = RectOf(Stick))
+    knob->anchor_offset = {InputDirection.x * size.x / 3, InputDirection.y * size.y / 3};
 }
 
 void Joystick::ResetJoystick() {

@@ -35,8 +35,9 @@ class HubWalkTest : public ::testing::Test {
     // One caught fish and one dish, so every zone has something to offer.
     auto store = tw::SqlitePrefs::Open(dir);
     ASSERT_TRUE(store.store) << store.error;
-    store.store->SetString("DataInventory",
-                           R"({"unscaledFish":[{"fish_name":"Sardine"}],"scaledFish":[{"fish_name":"Sardine","value":120}]})");
+    store.store->SetString(
+        "DataInventory",
+        R"({"unscaledFish":[{"fish_name":"Sardine"}],"scaledFish":[{"fish_name":"Sardine","value":120}]})");
   }
   void TearDown() override { fs::remove_all(dir); }
 
