@@ -6,7 +6,6 @@
 #include "fishing/audio_manager.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 
@@ -23,19 +22,15 @@ Handle<AudioSource> Effect(Node& node, const std::string& clip, bool loop = fals
 }  // namespace
 
 bool PlaceAudioManager(World& world, const std::filesystem::path& assets_dir) {
-  HubSettingsResult loaded = LoadHubSettings(assets_dir / "data" / "hub.json");
-  if (!loaded.settings) {
-    Log::Error("sound player: " + loaded.error);
-    world.RequestQuit();
-    return false;
-  }
+  const std::optional<HubSettings> settings = LoadHubSettingsOrQuit(world, assets_dir, "sound player");
+  if (!settings) return false;
   Node* node = world.CreateNode("AudioManager");
   auto* music = node->AddComponent<AudioSource>();
   music->music = true;
   music->loop = true;
   auto* audio = node->AddComponent<AudioManager>();
   audio->aud_bg = Handle<AudioSource>(music);
-  audio->volume_bg = loaded.settings->volume_bg;
+  audio->volume_bg = settings->volume_bg;
   audio->clip_bg = {AudioClip::Load("music_main.wav")};
   audio->aud_click = Effect(*node, "click");
   audio->aud_collect = Effect(*node, "collect");

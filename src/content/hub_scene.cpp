@@ -111,35 +111,42 @@ CameraBlendStyle BlendStyle(const std::string& name) {
   return name == "Linear" ? CameraBlendStyle::Linear : CameraBlendStyle::EaseInOut;
 }
 
+struct BurstLook {
+  int count;
+  float lifetime;
+  float speed;
+  float size;
+  float end_size;
+  Color color;
+  const char* art;
+  ParticleEmitter::EndAction end;
+};
+
+void Burst(Node& node, const BurstLook& look) {
+  auto* burst = node.AddComponent<ParticleEmitter>();
+  burst->play_on_start = false;
+  burst->duration = 0.1f;
+  burst->burst_count = look.count;
+  burst->start_lifetime = look.lifetime;
+  burst->start_speed = look.speed;
+  burst->start_size = look.size;
+  burst->end_size = look.end_size;
+  burst->start_color = look.color;
+  burst->end_color = {look.color.r, look.color.g, look.color.b, 0};
+  burst->sprite = Sprite::Load(look.art);
+  burst->end_action = look.end;
+  burst->order_in_layer = kHint;
+}
+
 void RegisterTemplates(World& world) {
+  // The blood burst is free for the pool again once it has played out; a catch burst goes when it ends.
   world.Templates().Register("BloodBurst", [](Node& node) {
-    auto* burst = node.AddComponent<ParticleEmitter>();
-    burst->play_on_start = false;
-    burst->duration = 0.1f;
-    burst->burst_count = 14;
-    burst->start_lifetime = 0.6f;
-    burst->start_speed = 1.6f;
-    burst->start_size = 0.25f;
-    burst->end_size = 0.1f;
-    burst->start_color = {0.85f, 0.26f, 0.29f, 1};
-    burst->end_color = {0.85f, 0.26f, 0.29f, 0};
-    burst->sprite = Sprite::Load("fishing/blood.svg");
-    // Free for the pool again once it has played out.
-    burst->end_action = ParticleEmitter::EndAction::Disable;
-    burst->order_in_layer = kHint;
+    Burst(node, {14, 0.6f, 1.6f, 0.25f, 0.1f, {0.85f, 0.26f, 0.29f, 1}, "fishing/blood.svg",
+                 ParticleEmitter::EndAction::Disable});
   });
   world.Templates().Register("CatchBurst", [](Node& node) {
-    auto* burst = node.AddComponent<ParticleEmitter>();
-    burst->play_on_start = false;
-    burst->duration = 0.1f;
-    burst->burst_count = 12;
-    burst->start_lifetime = 0.8f;
-    burst->start_speed = 2.2f;
-    burst->start_size = 0.35f;
-    burst->end_size = 0.05f;
-    burst->sprite = Sprite::Load("fishing/sparkle.svg");
-    burst->end_action = ParticleEmitter::EndAction::Destroy;
-    burst->order_in_layer = kHint;
+    Burst(node, {12, 0.8f, 2.2f, 0.35f, 0.05f, Color::White(), "fishing/sparkle.svg",
+                 ParticleEmitter::EndAction::Destroy});
   });
   world.Templates().Register("ItemUITray", [](Node& node) {
     World& w = node.GetWorld();
@@ -392,19 +399,15 @@ void PlaceHub(World& world, const HubSettings& settings, const AnimationStackDat
 }
 
 bool PlaceHub(World& world, const std::filesystem::path& assets_dir) {
-  HubSettingsResult loaded = LoadHubSettings(assets_dir / "data" / "hub.json");
-  if (!loaded.settings) {
-    Log::Error("hub scene: " + loaded.error);
-    world.RequestQuit();
-    return false;
-  }
+  const std::optional<HubSettings> settings = LoadHubSettingsOrQuit(world, assets_dir, "hub scene");
+  if (!settings) return false;
   const auto stack = AnimationStackLoader::Load(assets_dir / "data" / "animation" / "player.json");
   if (!stack.Ok()) {
     Log::Error("hub scene: " + stack.error);
     world.RequestQuit();
     return false;
   }
-  PlaceHub(world, *loaded.settings, stack.data);
+  PlaceHub(world, *settings, stack.data);
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
 #include "platform/json/json_record.hpp"
 
 namespace tw {
@@ -183,6 +185,16 @@ HubSettingsResult LoadHubSettings(const std::filesystem::path& file) {
   }
   result.settings = std::move(settings);
   return result;
+}
+
+std::optional<HubSettings> LoadHubSettingsOrQuit(World& world, const std::filesystem::path& assets_dir,
+                                                 const std::string& who) {
+  HubSettingsResult loaded = LoadHubSettings(assets_dir / "data" / "hub.json");
+  if (!loaded.settings) {
+    Log::Error(who + ": " + loaded.error);
+    world.RequestQuit();
+  }
+  return std::move(loaded.settings);
 }
 
 }  // namespace tw::content

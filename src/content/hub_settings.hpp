@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace tw {
+class World;
+}
+
 namespace tw::content {
 
 /// A value of hub.json that must be authored: it reads as not-a-number until the file gives it.
@@ -67,5 +71,10 @@ const std::vector<std::string>& HubHintNames();
 /// Reads and checks hub.json: every value given and finite, the bounds ordered, the curve's times rising within
 /// 0..1, the blend style "Linear" or "EaseInOut", every hint placed once in "world" or "ui".
 HubSettingsResult LoadHubSettings(const std::filesystem::path& file);
+
+/// `assets_dir`/data/hub.json for a builder: a file that does not load is an authoring fault with no fallback, so
+/// its error is logged after `who`, the app is asked to quit and nothing comes back.
+std::optional<HubSettings> LoadHubSettingsOrQuit(World& world, const std::filesystem::path& assets_dir,
+                                                 const std::string& who);
 
 }  // namespace tw::content

@@ -5,6 +5,7 @@
 #include "fishing/item_ui_tray.hpp"
 #include "fishing/joystick.hpp"
 #include "fishing/player_movement.hpp"
+#include "fishing/shown.hpp"
 #include "fishing/tutorial_menu.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
@@ -45,7 +46,7 @@ void ControlButton::OnFrame() {
 }
 
 void ControlButton::SetActiveInteractionButton(bool active) {
-  if (Node* button = interactionButton.Get()) button->SetActive(active);
+  SetShown(interactionButton, active);
 }
 
 void ControlButton::InteractionButton() {

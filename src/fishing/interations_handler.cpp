@@ -1,6 +1,7 @@
 #include "fishing/interations_handler.hpp"
 
 #include "fishing/control_button.hpp"
+#include "fishing/shown.hpp"
 #include "platform/core/contact.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
@@ -8,14 +9,6 @@
 #include "state/player_inventory.hpp"
 
 namespace tw {
-
-namespace {
-
-void SetShown(const Handle<Node>& indicator, bool shown) {
-  if (Node* node = indicator.Get()) node->SetActive(shown);
-}
-
-}  // namespace
 
 void InterationsHandler::OnStart() {
   SetShown(fishingIndicator, false);

@@ -1,17 +1,10 @@
 #include "fishing/tutorial_menu.hpp"
 
 #include "fishing/hub_store.hpp"
+#include "fishing/shown.hpp"
 #include "platform/core/node.hpp"
 
 namespace tw {
-
-namespace {
-
-void Show(const Handle<Node>& hint, bool shown) {
-  if (Node* node = hint.Get()) node->SetActive(shown);
-}
-
-}  // namespace
 
 void TutorialMenu::AdvanceAtActionStep() {
   TutorialMenu* tutorial = Instance();
@@ -62,22 +55,22 @@ void TutorialMenu::CheckTut() {
 void TutorialMenu::DeactiveAll() {
   for (const Handle<Node>* hint : {&obj_tut_move_player, &obj_arrow_firing, &obj_arrow_cooking, &obj_arrow_feeding,
                                    &obj_tut_action, &obj_tut_move_hook, &obj_tut_upgrade})
-    Show(*hint, false);
+    SetShown(*hint, false);
 }
 
-void TutorialMenu::ActiveTutMovePlayer() { Show(obj_tut_move_player, true); }
+void TutorialMenu::ActiveTutMovePlayer() { SetShown(obj_tut_move_player, true); }
 
 void TutorialMenu::ActiveTutAction() {
-  Show(obj_arrow_firing, true);
-  Show(obj_tut_action, true);
+  SetShown(obj_arrow_firing, true);
+  SetShown(obj_tut_action, true);
 }
 
-void TutorialMenu::ActiveTutMoveHook() { Show(obj_tut_move_hook, true); }
+void TutorialMenu::ActiveTutMoveHook() { SetShown(obj_tut_move_hook, true); }
 
-void TutorialMenu::ActiveTutCooking() { Show(obj_arrow_cooking, true); }
+void TutorialMenu::ActiveTutCooking() { SetShown(obj_arrow_cooking, true); }
 
-void TutorialMenu::ActiveTutFeeding() { Show(obj_arrow_feeding, true); }
+void TutorialMenu::ActiveTutFeeding() { SetShown(obj_arrow_feeding, true); }
 
-void TutorialMenu::ActiveTutUngrade() { Show(obj_tut_upgrade, true); }
+void TutorialMenu::ActiveTutUngrade() { SetShown(obj_tut_upgrade, true); }
 
 }  // namespace tw
