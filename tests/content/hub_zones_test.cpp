@@ -3,7 +3,9 @@
 #include <string>
 
 #include "content/hub_fixture.hpp"
+#include "fishing/camera_manager.hpp"
 #include "platform/camera/camera_shake.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "state/player_stats.hpp"
 
 namespace tw::test {
@@ -252,6 +254,15 @@ TEST_F(HubZonesTest, TheDiveHookSwimsOutForOneSecondOfRealTimeEvenWhilePaused) {
   Run(0.15);
   EXPECT_EQ(Launcher().launcherState(), HookLauncherState::Firing);
   EXPECT_FALSE(Walker().Is_swiming());
+
+  // A walker gone during the swim-out takes its launch with it.
+  HookLauncherPort& launcher = Launcher();
+  launcher.setLauncherState(HookLauncherState::Idle);
+  Panel().InteractionButton();
+  Run(0.5);
+  world.Destroy(&Walker().GetNode());
+  Run(1);
+  EXPECT_EQ(launcher.launcherState(), HookLauncherState::Idle);
 }
 
 TEST_F(HubZonesTest, PausingHoldsUntilOneStartWhateverTheNumberOfPauses) {
@@ -291,6 +302,31 @@ TEST_F(HubZonesTest, TheBloodPoolGrowsOnlyWhileEveryBurstStillPlays) {
   ASSERT_TRUE(manager.par_plus_clone);
   Run(2);
   EXPECT_FALSE(manager.par_plus_clone);
+}
+
+TEST_F(HubZonesTest, AfterTheProcessingSceneTheRigAndTheManagersServeTheNewHub) {
+  CameraManager* rig = CameraManager::Instance();
+  ASSERT_NE(rig, nullptr);
+  rig->resetCameraZoom(1);
+  ASSERT_TRUE(world.LoadSceneNow(2));
+  Frames(2);
+  EXPECT_EQ(GameManager::Instance(), nullptr);
+  EXPECT_EQ(PlayerMovement::Instance(), nullptr);
+  EXPECT_EQ(TutorialMenu::Instance(), nullptr);
+  rig->ShakeCamera();
+  rig->StopShakeCamera();
+  rig->ChangeCameraTarget(nullptr, CameraBlendStyle::Linear, 1);
+  rig->resetCameraZoom(1);
+  Run(1.2);
+  ASSERT_TRUE(world.LoadSceneNow(1));
+  Frames(2);
+  EXPECT_EQ(CameraManager::Instance(), rig);
+  EXPECT_EQ(world.FindComponents<CameraManager>().size(), 1u);
+  EXPECT_EQ(world.FindComponent<CameraConfiner>()->Bounds(),
+            world.FindByTag("CameraBounds")->GetComponent<Collider2D>());
+  EXPECT_EQ(GameManager::Instance()->Player_movement(), PlayerMovement::Instance());
+  EXPECT_EQ(Launcher().launcherState(), HookLauncherState::Idle);
+  EXPECT_FALSE(Walker().Is_feeding());
 }
 
 }  // namespace
