@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/display_loop.hpp"
 #include "app/options.hpp"
 #include "content/scenes.hpp"
+#include "fishing/haptic_pulse.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/world.hpp"
@@ -70,6 +72,8 @@ int Run(int argc, char** argv) {
     Log::Error(analytics.error);  // the game runs on; its events are dropped
 
   World world;
+  // A headless run has no player to feel it.
+  if (!options.headless) world.Services().Provide<HapticPulse>(std::make_shared<SdlHapticPulse>());
   std::string media_error;
   auto display = DisplayLoop::Open(world, options, media_error);
   if (!display) {
