@@ -1,6 +1,7 @@
 #include "ui/ui_manager.hpp"
 
 #include "state/data_game_manager.hpp"
+#include "state/player_stats.hpp"
 
 namespace tw {
 
@@ -23,5 +24,14 @@ void UIManager::ListenTo(DataGameManager& game) {
 // The notice belongs to the collection screen, which the panel switcher opens; until that screen is built there
 // is nothing to show.
 void UIManager::ActiveNotiCollection(const std::string& /*name*/) {}
+
+}  // namespace tw
+
+namespace tw {
+
+// Until the claim popup is built the money is paid at once, so nothing found or earned is lost.
+void UIManager::EnableClaimMenu(int money, ClaimBy /*claim_by*/) {
+  if (PlayerStats* stats = PlayerStats::Instance()) stats->AddFunds(static_cast<float>(money));
+}
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
+#include "ui/claim_by.hpp"
 
 namespace tw {
 
@@ -23,6 +24,9 @@ class UIManager : public Component {
 
   /// Shows the new-fish notice for a species caught for the first time.
   void ActiveNotiCollection(const std::string& name);
+
+  /// Opens the claim-money popup for `money` found or earned by `claim_by`.
+  void EnableClaimMenu(int money, ClaimBy claim_by);
 
   /// Shows the notices `game` asks for while this switcher lives. Called when it is created if the game state
   /// exists already (it comes from the loading scene), otherwise by the builder that places both.
