@@ -25,9 +25,6 @@ void UIManager::ListenTo(DataGameManager& game) {
 // is nothing to show.
 void UIManager::ActiveNotiCollection(const std::string& /*name*/) {}
 
-}  // namespace tw
-
-namespace tw {
 
 // Until the claim popup is built the money is paid at once, so nothing found or earned is lost.
 void UIManager::EnableClaimMenu(int money, ClaimBy /*claim_by*/) {
