@@ -1,6 +1,12 @@
 # One static library per source folder: a folder that does not compile breaks only what links it.
 function(tw_module name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+  # A folder that is a module of its own (declared earlier) belongs to that module, not to the folder above it.
+  get_property(module_dirs GLOBAL PROPERTY TW_MODULE_DIRS)
+  foreach(module_dir IN LISTS module_dirs)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${module_dir}/")
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY TW_MODULE_DIRS "${dir}")
   if(srcs)
     add_library(${name} STATIC ${srcs})
     set(scope PUBLIC)

@@ -1,7 +1,7 @@
 #include "ads/ads_break_view.hpp"
 
 #include "ads/ads_manager.hpp"
-#include "ads/ads_ui_style.hpp"
+#include "ui/kit/ui_kit.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 #include "platform/ui/canvas.hpp"
@@ -24,17 +24,19 @@ void PlaceAdsBreakOverlay(World& world, AdsManager& placements) {
   world.SurviveSceneLoads(&canvas.GetNode());
   Node& root = canvas.GetNode();
 
-  Node& overlay = ads_ui::Stretched(world, root, "ads_break");
+  Node& overlay = ui_kit::Stretched(world, root, "ads_break");
   auto* group = overlay.AddComponent<CanvasGroup>();
   // Authored transparent: the first break fades in from nothing, later ones from where the last one left off.
   group->SetAlpha(0);
   // The backdrop is a raycast target over the whole screen: nothing beneath is pressed while the break runs.
-  ads_ui::Stretched(world, overlay, "Backdrop").AddComponent<Image>()->color = ads_ui::WithAlpha(ads_ui::kInk, 0.78f);
-  Node& ring = ads_ui::Element(world, overlay, "Ring", {0, 80}, {260, 260});
+  ui_kit::Stretched(world, overlay, "Backdrop").AddComponent<Image>()->color = ui_kit::WithAlpha(ui_kit::kInk, 0.78f);
+  Node& ring = ui_kit::Element(world, overlay, "Ring", {0, 80}, {260, 260});
   ring.AddComponent<Image>(Sprite::Load("ui/ad_countdown_ring.svg"));
-  auto* countdown = ads_ui::AddText(ads_ui::Element(world, ring, "txt_time_ads_break", {0, 0}, {160, 160}), "", 96, ads_ui::kFoam);
+  Node& timer = ui_kit::Element(world, ring, "txt_time_ads_break", {0, 0}, {160, 160});
+  auto* countdown = ui_kit::AddText(timer, "", 96, ui_kit::kFoam);
   countdown->bold = true;
-  ads_ui::AddText(ads_ui::Element(world, overlay, "Caption", {0, -140}, {900, 90}), "Ad break", 60, ads_ui::kFoam)->bold = true;
+  Node& caption = ui_kit::Element(world, overlay, "Caption", {0, -140}, {900, 90});
+  ui_kit::AddText(caption, "Ad break", 60, ui_kit::kFoam)->bold = true;
 
   auto* view = overlay.AddComponent<AdsBreakView>();
   view->placements = Handle<AdsManager>(&placements);
@@ -44,11 +46,11 @@ void PlaceAdsBreakOverlay(World& world, AdsManager& placements) {
   placements.ads_break = Handle<Node>(&overlay);
 
   // A passing toast: it takes no presses, so the game under it goes on as usual.
-  Node& notice = ads_ui::Element(world, root, "noAds", {0, -560}, {840, 140});
+  Node& notice = ui_kit::Element(world, root, "noAds", {0, -560}, {840, 140});
   auto* strip = notice.AddComponent<Image>();
-  strip->color = ads_ui::WithAlpha(ads_ui::kInk, 0.88f);
+  strip->color = ui_kit::WithAlpha(ui_kit::kInk, 0.88f);
   strip->raycast_target = false;
-  ads_ui::AddText(ads_ui::Element(world, notice, "Text", {0, 0}, {800, 120}), kNoAdsNoticeText, 46, ads_ui::kFoam);
+  ui_kit::AddText(ui_kit::Element(world, notice, "Text", {0, 0}, {800, 120}), kNoAdsNoticeText, 46, ui_kit::kFoam);
   notice.SetActive(placements.no_ads_shown);
   placements.noAds = Handle<Node>(&notice);
 }

@@ -1,11 +1,12 @@
 #include "ads/ads_control.hpp"
 
 #include "ads/ads_manager.hpp"
+#include "ads/networks/ad_networks.hpp"
 #include "ads/remote_config_controller.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/prefs/prefs_of.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
+#include "platform/services/auction_ad_network.hpp"
 
 namespace tw {
 namespace {
@@ -106,9 +107,6 @@ void AdsControl::Apply(const std::string& text, bool first) {
       break;
     case 0:
       if (BidMediationStrategy* bid = admobVsMaxMediationManager.Get()) bid->Init(BidSettings());
-      break;
-    default:
-      if (first) isLoadOpenAdsDone = true;
       break;
   }
 }
@@ -293,8 +291,8 @@ void AdsControl::SetActiveBlockShowFAAds(bool active) {
 void AdsControl::CallActionFA() { RunTaken(faAction); }
 
 void AdsControl::ManagerExistingPrivacySettings() {
-  auto network = GetWorld().Services().Get<SimAdNetworkA>();
-  if (network && network->Configuration().geography == SimConsentGeography::Gdpr)
+  auto network = AuctionNetwork(GetWorld().Services());
+  if (network && network->Configuration().geography == ConsentGeography::Gdpr)
     network->ShowConsentFlowForExistingUser([] {});
 }
 

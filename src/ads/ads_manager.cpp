@@ -56,8 +56,10 @@ void AdsManager::ShowForceAds(AddButton addButton, std::function<void()> continu
   const double now = GetWorld().GetTime().time;
   if (now < lasttime + place->TimeShow) return Run(continuation);
 
+  // A full-screen ad already on screen would end this break with its own end report, before the show: for this
+  // request no ad is ready.
   AdsControl* hub = AdsControl::Instance();
-  if (hub && hub->CheckFA()) {
+  if (hub && !hub->isShowingAds && hub->CheckFA()) {
     ActiveAdsBreak([this, addButton] { ShowStep(addButton); }, std::move(continuation));
   } else {
     LogForced(false, addButton);

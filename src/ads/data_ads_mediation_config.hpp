@@ -62,11 +62,11 @@ class DataAdsMediationConfig {
 /// Sorts a tier list ascending by Value, in place; units of equal Value keep their order.
 void SortByValue(std::vector<StructID>& list);
 
-/// The record in force for a remote "my_mediation" text: a usable remote text (stored verbatim under
-/// `store_key` in `store`), else for an empty or null remote text the stored copy or, with nothing stored,
-/// `default_text`.
-/// Malformed text (remote, stored or default) gives no record; after a malformed remote text the stored copy is
-/// not tried. The record is shared so that strategies keep what they were given alive across a new record.
+/// The record in force for a remote "my_mediation" text, the first usable one of: the remote text (then stored verbatim
+/// under `store_key` in `store`), the stored copy, `default_text`. Usable means it reads and its `TypeMediation` is 0,
+/// 1 or 2 (present: an absent one names no strategy). Each unusable text is skipped with a warning naming it, so one
+/// bad member neither turns the ads off nor replaces a good stored copy. Null when none is usable. The record is shared
+/// so that strategies keep what they were given alive across a new record.
 std::shared_ptr<DataAdsMediationConfig> ResolveMediationRecord(PrefsStore& store, std::string_view remote_text,
                                                                std::string_view default_text,
                                                                std::string_view store_key);

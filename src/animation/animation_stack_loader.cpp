@@ -1,10 +1,9 @@
 #include "animation/animation_stack_loader.hpp"
 
-#include <fstream>
-#include <sstream>
-
 #include "animation/concurrent_animation_handler.hpp"
 #include "animation/sequential_animation_handler.hpp"
+#include "platform/json/data_checker.hpp"
+#include "platform/json/json_data_file.hpp"
 
 namespace tw {
 namespace {
@@ -13,18 +12,13 @@ struct Placer {
   const AnimationStackData& data;
   Node& root;
   const AnimationStackLoader::EntityHandlerFactory& entity_factory;
+  DataChecker check;
   std::map<std::string, Handle<AnimationHandler>> handlers;
-  std::string error;
-
-  bool Fail(const std::string& key, const std::string& what) {
-    if (error.empty()) error = key + ": " + what;
-    return false;
-  }
 
   bool Resolve(const std::string& id, const std::string& key, Handle<AnimationHandler>& out) {
     if (id.empty()) return true;
     auto it = handlers.find(id);
-    if (it == handlers.end()) return Fail(key, "no handler '" + id + "' in this file");
+    if (it == handlers.end()) return check.Fail(key, "no handler '" + id + "' in this file");
     out = it->second;
     return true;
   }
@@ -39,8 +33,8 @@ struct Placer {
         AnimationGroupEntry out{entry.animation, {}};
         std::string entry_key = key + ".groups[" + std::to_string(g) + "].animations[" + std::to_string(e) + "]";
         // A nameless entry would only fail each time its group is measured or played.
-        if (entry.animation.empty()) return Fail(entry_key + ".animation", "missing");
-        if (entry.handler.empty()) return Fail(entry_key + ".handler", "a group entry names its handler");
+        if (entry.animation.empty()) return check.Fail(entry_key + ".animation", "missing");
+        if (entry.handler.empty()) return check.Fail(entry_key + ".handler", "a group entry names its handler");
         if (!Resolve(entry.handler, entry_key + ".handler", out.animationHandler)) return false;
         group.animations.push_back(out);
       }
@@ -55,13 +49,13 @@ struct Placer {
     for (std::size_t i = 0; i < data.handlers.size(); ++i) {
       const HandlerData& h = data.handlers[i];
       std::string key = "handlers[" + std::to_string(i) + "]";
-      if (h.id.empty()) return Fail(key + ".id", "missing");
-      if (handlers.count(h.id)) return Fail(key + ".id", "'" + h.id + "' is used twice");
+      if (h.id.empty()) return check.Fail(key + ".id", "missing");
+      if (handlers.count(h.id)) return check.Fail(key + ".id", "'" + h.id + "' is used twice");
       Node* node = h.node.empty() ? &root : root.Find(h.node);
-      if (!node) return Fail(key + ".node", "no node '" + h.node + "' below " + root.Name());
+      if (!node) return check.Fail(key + ".node", "no node '" + h.node + "' below " + root.Name());
       AnimationHandler* component = nullptr;
       if (h.type == "entity") {
-        if (!entity_factory) return Fail(key + ".type", "entity handlers need an animator here");
+        if (!entity_factory) return check.Fail(key + ".type", "entity handlers need an animator here");
         component = entity_factory(*node);
       } else if (h.type == "concurrent") {
         auto* c = node->AddComponent<ConcurrentAnimationHandler>();
@@ -72,9 +66,9 @@ struct Placer {
         s->LiveTestingEnabled = h.liveTesting;
         component = s;
       } else {
-        return Fail(key + ".type", "expected entity, concurrent or sequential, not '" + h.type + "'");
+        return check.Fail(key + ".type", "expected entity, concurrent or sequential, not '" + h.type + "'");
       }
-      if (!component) return Fail(key + ".type", "the handler could not be made");
+      if (!component) return check.Fail(key + ".type", "the handler could not be made");
       handlers[h.id] = Handle<AnimationHandler>(component);
       made.emplace_back(&h, component);
     }
@@ -97,7 +91,7 @@ struct Placer {
     auto state = std::make_shared<AnimationState>();
     state->name = s.name;
     if (s.name.empty()) {
-      Fail(key + ".name", "missing");
+      check.Fail(key + ".name", "missing");
       return nullptr;
     }
     state->playCondition = ConditionNameValuePair(s.playCondition.name, s.playCondition.value);
@@ -119,35 +113,30 @@ struct Placer {
 
 AnimationStackLoader::Result AnimationStackLoader::Parse(std::string_view text, const std::string& source_name) {
   Result r;
-  JsonResult parsed = FromJson(text, r.data);
-  if (parsed.Failed()) r.error = source_name + ": " + parsed.error;
-  if (parsed.IsNone()) r.error = source_name + ": empty document";
+  r.error = ReadJsonData(text, source_name, r.data);
   return r;
 }
 
 AnimationStackLoader::Result AnimationStackLoader::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Result r;
-    r.error = file.string() + ": cannot open the file";
-    return r;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string());
+  Result r;
+  r.error = ReadJsonDataFile(file, r.data);
+  return r;
 }
 
 std::string AnimationStackLoader::Place(const AnimationStackData& data, Node& root, AnimationStateMaster& master,
                                         const EntityHandlerFactory& entity_factory, const std::string& source_name) {
-  Placer p{data, root, entity_factory, {}, {}};
-  if (!p.PlaceHandlers()) return source_name + ": " + p.error;
+  Placer p{data, root, entity_factory, DataChecker(source_name), {}};
+  if (!p.PlaceHandlers()) return p.check.Error();
   std::vector<std::shared_ptr<AnimationState>> stack;
   for (std::size_t i = 0; i < data.states.size(); ++i) {
-    auto state = p.State(data.states[i], "states[" + std::to_string(i) + "]");
-    if (!state) return source_name + ": " + p.error;
+    const std::string key = "states[" + std::to_string(i) + "]";
+    auto state = p.State(data.states[i], key);
+    if (!state) return p.check.Error();
     for (auto& earlier : stack)
-      if (earlier->name == state->name)
-        return source_name + ": states[" + std::to_string(i) + "].name: '" + state->name + "' is used twice";
+      if (earlier->name == state->name) {
+        p.check.Fail(key + ".name", "'" + state->name + "' is used twice");
+        return p.check.Error();
+      }
     stack.push_back(state);
   }
   for (std::size_t i = 0; i < data.overrideSets.size(); ++i) {
@@ -157,7 +146,7 @@ std::string AnimationStackLoader::Place(const AnimationStackData& data, Node& ro
     component->Key = set.key;
     for (std::size_t s = 0; s < set.states.size(); ++s) {
       auto state = p.State(set.states[s], key + ".states[" + std::to_string(s) + "]");
-      if (!state) return source_name + ": " + p.error;
+      if (!state) return p.check.Error();
       component->StatesToOverride.push_back(state);
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,8 +14,9 @@
 namespace tw {
 
 /// What the concurrent and sequential handlers share: the group list, the length table built once, live testing,
-/// and a guard against a group that contains itself (an inner call of the same operation answers -1 or plays
-/// nothing instead of recursing without end).
+/// and a guard against a group that contains itself: an inner call of the same operation for a group already
+/// being measured or played answers -1 or plays nothing instead of recursing without end. Other groups of the
+/// handler stay open to inner calls, so groups of groups nest.
 template <class Group>
 class GroupAnimationHandler : public AnimationHandler {
  public:
@@ -25,9 +27,16 @@ class GroupAnimationHandler : public AnimationHandler {
   }
 
   float getAnimationLength(const std::string& animationGroupName) override {
-    if (measuring_) return -1;
-    Busy busy(measuring_);
-    return MeasureLength(animationGroupName);
+    if (IsBusy(measuring_, animationGroupName)) return -1;
+    // While the table is being filled, an entry naming a group of this handler must not read the half-built
+    // table (it would warn about a group listed later): that group is measured from its entries.
+    if (LiveTestingEnabled || building_) return MeasureNow(animationGroupName);
+    if (!lengths_) StoreLengths();
+    if (lengths_->empty()) return -1;
+    for (auto& [n, len] : *lengths_)
+      if (n == animationGroupName) return len;
+    if (animationGroupName.empty()) return -1;
+    return Unknown(animationGroupName);
   }
 
  protected:
@@ -41,41 +50,44 @@ class GroupAnimationHandler : public AnimationHandler {
     return nullptr;
   }
 
-  /// Marks the handler busy with one operation for a scope; an entry that fails must not leave it busy for good.
+  /// Marks one group busy with one operation for a scope; an entry that fails must not leave it busy for good.
   class Busy {
    public:
-    explicit Busy(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~Busy() { flag_ = was_; }
+    Busy(std::vector<std::string>& busy, const std::string& group) : busy_(busy) { busy_.push_back(group); }
+    ~Busy() { busy_.pop_back(); }
     Busy(const Busy&) = delete;
     Busy& operator=(const Busy&) = delete;
 
    private:
-    bool& flag_;
-    bool was_;
+    std::vector<std::string>& busy_;
   };
 
-  void StoreLengths() {
-    // While the table is being filled, an entry that names a group of this handler must not read the half-built
-    // table (it would warn about a group that is listed later, or itself): it is an inner call and answers -1.
-    Busy busy(measuring_);
-    lengths_.emplace();
-    for (auto& g : Groups()) lengths_->emplace_back(g.AnimationGroupName, g.getAnimationLength());
+  static bool IsBusy(const std::vector<std::string>& busy, const std::string& group) {
+    return std::find(busy.begin(), busy.end(), group) != busy.end();
   }
 
-  bool playing_ = false;
+  void StoreLengths() {
+    building_ = true;
+    struct Built {
+      bool& flag;
+      ~Built() { flag = false; }
+    } built{building_};
+    lengths_.emplace();
+    for (auto& g : Groups()) {
+      Busy busy(measuring_, g.AnimationGroupName);
+      lengths_->emplace_back(g.AnimationGroupName, g.getAnimationLength());
+    }
+  }
+
+  /// The groups being played (or stopped) right now, outermost first.
+  std::vector<std::string> playing_;
 
  private:
-  float MeasureLength(const std::string& name) {
-    if (LiveTestingEnabled) {
-      if (Group* g = FindGroup(name)) return g->getAnimationLength();
-      return Unknown(name);
-    }
-    if (!lengths_) StoreLengths();
-    if (lengths_->empty()) return -1;
-    for (auto& [n, len] : *lengths_)
-      if (n == name) return len;
-    if (name.empty()) return -1;
-    return Unknown(name);
+  float MeasureNow(const std::string& name) {
+    Group* g = FindGroup(name);
+    if (!g) return name.empty() && !LiveTestingEnabled ? -1 : Unknown(name);
+    Busy busy(measuring_, name);
+    return g->getAnimationLength();
   }
 
   float Unknown(const std::string& name) {
@@ -85,7 +97,8 @@ class GroupAnimationHandler : public AnimationHandler {
   }
 
   std::optional<std::vector<std::pair<std::string, float>>> lengths_;
-  bool measuring_ = false;
+  std::vector<std::string> measuring_;
+  bool building_ = false;
 };
 
 }  // namespace tw

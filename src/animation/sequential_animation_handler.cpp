@@ -5,12 +5,12 @@
 namespace tw {
 
 void SequentialAnimationHandler::playAnimation(const std::string& animationGroupName) {
-  if (playing_) return;
+  if (IsBusy(playing_, animationGroupName)) return;
   SequentialAnimationGroup* group = FindGroup(animationGroupName);
   if (!group) return;
   currentAnimation = animationGroupName;
   PendingPlays();  // forget plays that already ran, so the list only holds what a stop must cancel
-  Busy busy(playing_);
+  Busy busy(playing_, animationGroupName);
   std::vector<AnimationGroupEntry> entries = group->animations;
   float delay = 0;
   for (auto& e : entries) {
@@ -29,10 +29,10 @@ Routine SequentialAnimationHandler::playDelayedAnimation(float startTimeDelay, A
 void SequentialAnimationHandler::stopAllAnimations() {
   for (RoutineHandle h : pending_) StopRoutine(h);
   pending_.clear();
-  if (playing_) return;
+  if (IsBusy(playing_, currentAnimation)) return;
   SequentialAnimationGroup* group = FindGroup(currentAnimation);
   if (!group) return;
-  Busy busy(playing_);
+  Busy busy(playing_, currentAnimation);
   std::vector<AnimationGroupEntry> entries = group->animations;
   for (auto& e : entries)
     if (AnimationHandler* h = e.animationHandler.Get()) h->stopAllAnimations();

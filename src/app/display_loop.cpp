@@ -76,26 +76,39 @@ class Windowed : public DisplayLoop {
   }
 
  private:
-  /// Hands the window's events on; false when the window was closed.
+  /// Hands the window's events on; false when the window was closed. Minimised means paused: no frame runs
+  /// until the window is back, and the loop sleeps in the wait. The first frame after it is then one clamped
+  /// frame of real time, however long the game was away.
   bool PumpEvents() {
     SDL_Event e;
     bool open = true;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) open = false;
-      if (e.type == SDL_APP_WILLENTERBACKGROUND) focus_.Minimised(true);
-      if (e.type == SDL_APP_DIDENTERFOREGROUND) focus_.Minimised(false);
-      if (e.type == SDL_WINDOWEVENT) {
-        switch (e.window.event) {
-          case SDL_WINDOWEVENT_FOCUS_LOST: focus_.FocusChanged(false); break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED: focus_.FocusChanged(true); break;
-          case SDL_WINDOWEVENT_MINIMIZED: focus_.Minimised(true); break;
-          case SDL_WINDOWEVENT_RESTORED: focus_.Minimised(false); break;
-          default: break;
-        }
-      }
-      if (sdl_input_) sdl_input_->HandleEvent(e);
-    }
+    while (SDL_PollEvent(&e))
+      if (!HandleEvent(e)) open = false;
+    while (open && minimised_ && SDL_WaitEvent(&e))
+      if (!HandleEvent(e)) open = false;
     return open;
+  }
+
+  /// False for the window's close.
+  bool HandleEvent(const SDL_Event& e) {
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) Minimise(true);
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) Minimise(false);
+    if (e.type == SDL_WINDOWEVENT) {
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: focus_.FocusChanged(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focus_.FocusChanged(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED: Minimise(true); break;
+        case SDL_WINDOWEVENT_RESTORED: Minimise(false); break;
+        default: break;
+      }
+    }
+    if (sdl_input_) sdl_input_->HandleEvent(e);
+    return e.type != SDL_QUIT;
+  }
+
+  void Minimise(bool minimised) {
+    minimised_ = minimised;
+    focus_.Minimised(minimised);
   }
 
   /// Without vsync the loop would spin: wait out the rest of the frame the world asked for.
@@ -111,6 +124,7 @@ class Windowed : public DisplayLoop {
   ScreenshotSchedule shots_;
   std::uint64_t frames_;
   AppFocus focus_;
+  bool minimised_ = false;
 };
 
 }  // namespace

@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "content/ads_content.hpp"
+#include "fishing/haptic_pulse.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/prefs/sqlite_prefs.hpp"
-#include "platform/services/ad_sim_behaviour.hpp"
+#include "platform/services/sim/ad_sim_behaviour.hpp"
 #include "platform/services/device/analytics_json_lines_sink.hpp"
 #include "platform/services/device/attribution_json_lines_sink.hpp"
 #include "platform/services/device/document_remote_config.hpp"
@@ -15,7 +16,7 @@
 #include "platform/services/device/system_local_clock.hpp"
 #include "platform/services/sim/simulated_ads.hpp"
 #include "platform/services/sim/social_login_sim.hpp"
-#include "platform/services/sim_native_ads.hpp"
+#include "platform/services/sim/sim_native_ads.hpp"
 
 namespace tw::app {
 namespace {
@@ -69,6 +70,8 @@ bool ProvideGameServices(World& world, const Options& options, const std::filesy
   auto social = std::make_shared<SimSocialLogin>();
   social->Attach(world);
   services.Provide<SocialLogin>(social);
+  // A headless run has no player to feel it.
+  if (!options.headless) services.Provide<HapticPulse>(std::make_shared<SdlHapticPulse>());
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "content/game_state_content.hpp"
 
+#include "ads/remote_config_controller.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "services/firebase_manager.hpp"
@@ -34,13 +35,18 @@ bool PlaceGameState(World& world, const std::filesystem::path& assets_dir) {
 
   auto* manager = world.CreateNode("DataGameManager")->AddComponent<DataGameManager>();
   ApplyAuthoredData(*data, *manager);
+  // The wrapper of the run: a copy placed by a later load of this scene has already removed itself.
+  if (FirebaseManager* analytics = FirebaseManager::Instance()) analytics->ListenTo(*manager);
   return true;
 }
 
 void PlaceHubGameState(World& world) {
   world.CreateNode("PlayerStats")->AddComponent<PlayerStats>();
   world.CreateNode("ShopManager")->AddComponent<ShopManager>();
-  world.CreateNode("PlayerInventory")->AddComponent<PlayerInventory>();
+  auto* inventory = world.CreateNode("PlayerInventory")->AddComponent<PlayerInventory>();
+  // The bonus-scale interval is taken once, when the bag is created; later fetches do not change it.
+  if (const RemoteConfigController* remote = RemoteConfigController::Instance())
+    inventory->count_fish_to_new_scale = remote->count_fish_to_new_scale;
 }
 
 std::shared_ptr<const AuthoredData> LoadedAuthoredData() { return Loaded(); }

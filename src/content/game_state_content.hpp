@@ -16,7 +16,8 @@ std::filesystem::path DefaultAssetsDir();
 
 /// Places what the loading scene holds for the game state and analytics, each persistent singleton on its own
 /// node: "FirebaseManager" (the analytics wrapper, for the whole run) and "DataGameManager" with the authored
-/// tables of `assets_dir`/data. The manager loads the saved record before its first frame.
+/// tables of `assets_dir`/data, whose upgrade and collection events the wrapper listens to. The manager loads the
+/// saved record before its first frame.
 ///
 /// Authored data that does not load is an authoring fault with no fallback: the error (file and key) is logged,
 /// no game state is placed, so the saved record is never fitted to missing tables, and the app is asked to quit.
@@ -24,8 +25,9 @@ std::filesystem::path DefaultAssetsDir();
 bool PlaceGameState(World& world, const std::filesystem::path& assets_dir = DefaultAssetsDir());
 
 /// Places the game-state singletons the hub holds, each on its own node: "PlayerStats", "ShopManager" and
-/// "PlayerInventory". They read the loaded record (and the remote values) when created, so the loading scene must
-/// have run first; on later hub loads the copies remove themselves.
+/// "PlayerInventory". They read the loaded record when created, so the loading scene must have run first; the
+/// inventory is handed the remote bonus-scale interval (0 without remote values). On later hub loads the copies
+/// remove themselves.
 void PlaceHubGameState(World& world);
 
 /// The authored data the last successful PlaceGameState loaded (the customers, for the hub's queue); nullptr before.

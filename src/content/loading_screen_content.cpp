@@ -1,6 +1,6 @@
 #include "content/loading_screen_content.hpp"
 
-#include "ads/ads_ui_style.hpp"
+#include "ui/kit/ui_kit.hpp"
 #include "ads/init_remote_dralm_ads.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/sprite.hpp"
@@ -14,15 +14,15 @@ namespace tw::content {
 
 void PlaceLoadingScreen(World& world) {
   Canvas& canvas = CreateCanvas(world, "LoadingCanvas");
-  Node& screen = ads_ui::Stretched(world, canvas.GetNode(), "LoadingScreen");
+  Node& screen = ui_kit::Stretched(world, canvas.GetNode(), "LoadingScreen");
   screen.AddComponent<Image>(Sprite::Load("ui/loading_bg.svg"));
   // Positions from the background's layout: the logo area is y 300-1000 and the bar area y 1500-1700 (from the top).
-  ads_ui::Element(world, screen, "Logo", {0, 310}, {900, 680}).AddComponent<Image>(Sprite::Load("ui/logo.svg"));
+  ui_kit::Element(world, screen, "Logo", {0, 310}, {900, 680}).AddComponent<Image>(Sprite::Load("ui/logo.svg"));
 
-  Node& bar = ads_ui::Element(world, screen, "LoadingBar", {0, -640}, {760, 64});
+  Node& bar = ui_kit::Element(world, screen, "LoadingBar", {0, -640}, {760, 64});
   bar.AddComponent<Image>(Sprite::Load("ui/loading_frame.svg"));
-  Node& fill_area = ads_ui::Element(world, bar, "FillArea", {0, 0}, {744, 48});
-  Node& fill = ads_ui::Stretched(world, fill_area, "Fill");
+  Node& fill_area = ui_kit::Element(world, bar, "FillArea", {0, 0}, {744, 48});
+  Node& fill = ui_kit::Stretched(world, fill_area, "Fill");
   fill.AddComponent<Image>(Sprite::Load("ui/loading_fill.svg"));
   auto* slider = bar.AddComponent<Slider>();
   slider->interactable = false;

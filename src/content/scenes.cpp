@@ -1,6 +1,8 @@
 #include "content/scenes.hpp"
 
 #include "content/game_state_content.hpp"
+#include "content/hub_audio_content.hpp"
+#include "content/hub_scene.hpp"
 #include "content/loading_screen_content.hpp"
 #include "content/player_services_content.hpp"
 #include "platform/core/world.hpp"
@@ -14,8 +16,12 @@ void RegisterScenes(World& world, const GameOptions& options) {
     PlaceAdsStartup(w, options.ads);
     PlacePlayerServices(w);
     PlaceLoadingScreen(w);
+    PlaceAudioManager(w, DefaultAssetsDir());
   });
-  world.Scenes().Register(kHubSceneIndex, kHubSceneName, [](World& w) { PlaceHubGameState(w); });
+  world.Scenes().Register(kHubSceneIndex, kHubSceneName, [](World& w) {
+    PlaceHubGameState(w);
+    PlaceHub(w, DefaultAssetsDir());
+  });
   world.Scenes().Register(kProcessingSceneIndex, kProcessingSceneName, [](World&) {});
 }
 

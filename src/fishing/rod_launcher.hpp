@@ -10,8 +10,10 @@
 
 namespace tw {
 
-/// The rod on the boat: shown or hidden with the equipped hook, drawn with the equipped rod's picture. A hub-only
-/// singleton: the static clears when its component is destroyed, so the equip calls from the persistent gear test it.
+class PlayerStats;
+
+/// The rod on the boat: shown or hidden with the equipped hook, drawn with the equipped rod's picture, as the
+/// equipped gear asks through its events. A hub-only singleton: the static clears when its component is destroyed.
 class RodLauncher : public Component {
  public:
   /// The launcher of the loaded hub, or nullptr.
@@ -28,6 +30,10 @@ class RodLauncher : public Component {
   /// The rod shows this rod's picture.
   void ChangeRod(const RodItem& rod);
 
+  /// Follows the rod requests of `stats` while this launcher lives. Called when it is created if the equipped
+  /// gear exists already, otherwise by the builder that places both.
+  void ListenTo(PlayerStats& stats);
+
   /// The rod's object.
   Handle<Node> obj_rod;
   /// The picture the rod's sprite shows (an assets path).
@@ -35,6 +41,8 @@ class RodLauncher : public Component {
 
  private:
   static inline Handle<RodLauncher> instance;
+
+  Handle<PlayerStats> stats_;
 };
 
 }  // namespace tw

@@ -8,6 +8,7 @@
 #include "platform/json/number_text.hpp"
 #include "platform/prefs/prefs_of.hpp"
 #include "platform/services/analytics.hpp"
+#include "state/data_game_manager.hpp"
 
 namespace tw {
 
@@ -27,9 +28,14 @@ void FirebaseManager::OnDestroy() {
   if (instance.Get() == this) instance.Reset();
 }
 
+void FirebaseManager::ListenTo(DataGameManager& game) {
+  game.UpgradeStatus.Add(this, &FirebaseManager::LogEventUpgradeStatus);
+  game.CollectionStatus.Add(this, &FirebaseManager::LogEventCollectionStatus);
+}
+
 void FirebaseManager::KeepFirstOpenRecord() {
   // A text that cannot be read counts as absent: nothing else reads the record, so a new one for now is enough.
-  FirstOpenDay record(clock_());
+  FirstOpenDay record(clock_ ? clock_() : IsoDateTime::Now(GetWorld().Services()));
   const std::string text = PrefsOf(GetWorld().Services()).GetString(FirstOpenDay::kKey, "");
   FirstOpenDay stored = record;
   if (!text.empty() && ReadFirstOpenDay(text, stored).Ok()) record = stored;

@@ -12,6 +12,8 @@
 
 namespace tw {
 
+class DataGameManager;
+
 /// The game's analytics wrapper: one operation per game event, each sending one or two events with text
 /// parameters through the analytics service. It keeps the running star total "Star_unlock" and, when it starts,
 /// the first-open record "FirstTimeOpen".
@@ -23,8 +25,8 @@ class FirebaseManager : public Component {
   static constexpr const char* kStarUnlockKey = "Star_unlock";
 
   using Clock = std::function<IsoDateTime()>;
-  /// `clock` gives the local date and time of the first-open record.
-  explicit FirebaseManager(Clock clock = IsoDateTime::Now) : clock_(std::move(clock)) {}
+  /// `clock` gives the local date and time of the first-open record; without one it is the world's clock.
+  explicit FirebaseManager(Clock clock = {}) : clock_(std::move(clock)) {}
 
   /// The wrapper, or nullptr before the loading scene created it.
   static FirebaseManager* Instance() { return instance.Get(); }
@@ -33,6 +35,10 @@ class FirebaseManager : public Component {
   void OnStart() override;
   void OnDestroy() override;
   std::string_view TypeName() const override { return "FirebaseManager"; }
+
+  /// Sends the upgrade and collection events of `game` from now on, with listeners owned by this wrapper. The
+  /// loading scene's builder connects the two, as the wrapper is placed before the game state.
+  void ListenTo(DataGameManager& game);
 
   /// "Ads_status_11" for a forced interstitial: "internets", "ads_type", "ads_pos" = the place's name.
   void LogEventAds(Ads_type ads_type, bool is_internet, AddButton add_button);

@@ -1,11 +1,9 @@
 #include "services/first_open_day.hpp"
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
-#include <exception>
 
 #include "platform/json/json_record.hpp"
+#include "platform/services/local_clock.hpp"
 
 namespace tw {
 
@@ -64,27 +62,19 @@ std::string Padded(int value, int width) {
 
 }  // namespace
 
-IsoDateTime IsoDateTime::Now() {
-  using namespace std::chrono;
-  const auto since_epoch = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-  std::int64_t seconds = since_epoch / 1000000000;
-  std::int64_t nanos = since_epoch % 1000000000;
-  if (nanos < 0) {
-    nanos += 1000000000;
-    --seconds;
-  }
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  localtime_r(&t, &local);
+IsoDateTime IsoDateTime::Now(const ServiceRegistry& services) {
+  // The world's clock, not the machine's, so that tests and every other reader agree on "now".
+  const LocalDateTime local = LocalClockOf(services)->Now();
   IsoDateTime now;
-  now.year = local.tm_year + 1900;
-  now.month = local.tm_mon + 1;
-  now.day = local.tm_mday;
-  now.hour = local.tm_hour;
-  now.minute = local.tm_min;
-  now.second = local.tm_sec;
-  now.fraction = Padded(static_cast<int>(nanos / 100), 7);
-  now.offset_minutes = static_cast<int>(local.tm_gmtoff / 60);
+  now.year = local.civil.year;
+  now.month = local.civil.month;
+  now.day = local.civil.day;
+  now.hour = local.civil.hour;
+  now.minute = local.civil.minute;
+  now.second = local.civil.second;
+  // The clock counts milliseconds; the text keeps its seven digits (steps of 100 ns).
+  now.fraction = Padded(local.civil.millisecond, 3) + "0000";
+  now.offset_minutes = local.offset_minutes;
   return now;
 }
 

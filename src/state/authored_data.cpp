@@ -1,23 +1,31 @@
 #include "state/authored_data.hpp"
 
-#include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string_view>
 
-#include "platform/json/json_record.hpp"
+#include "platform/json/data_checker.hpp"
+#include "platform/json/json_data_file.hpp"
 #include "state/data_game_manager.hpp"
 
 namespace tw {
 
 // The authored JSON form of the definitions: the keys are the definitions' field names.
 
+namespace {
+
+// The keys every piece of gear has, from its base class.
+template <class T>
+JsonRecord<T>& ItemFields(JsonRecord<T>& r) {
+  return r.template Field<std::string>("DisplayName", &T::DisplayName)
+      .template Field<std::string>("DisplayImage", &T::DisplayImage);
+}
+
+}  // namespace
+
 template <>
 struct JsonFields<HookItem> {
   static void Describe(JsonRecord<HookItem>& r) {
-    r.Field<std::string>("DisplayName", &HookItem::DisplayName)
-        .Field<std::string>("DisplayImage", &HookItem::DisplayImage)
+    ItemFields(r)
         .Field("damage", &HookItem::damage)
         .Field("maxFishesHooked", &HookItem::maxFishesHooked)
         .Field("gameObjectProjectile", &HookItem::gameObjectProjectile);
@@ -27,8 +35,7 @@ struct JsonFields<HookItem> {
 template <>
 struct JsonFields<RodItem> {
   static void Describe(JsonRecord<RodItem>& r) {
-    r.Field<std::string>("DisplayName", &RodItem::DisplayName)
-        .Field<std::string>("DisplayImage", &RodItem::DisplayImage)
+    ItemFields(r)
         .Field("maxDepthTime", &RodItem::maxDepthTime)
         .Field("retractionSpeed", &RodItem::retractionSpeed)
         .Field("speed", &RodItem::speed);
@@ -38,17 +45,14 @@ struct JsonFields<RodItem> {
 template <>
 struct JsonFields<BagItem> {
   static void Describe(JsonRecord<BagItem>& r) {
-    r.Field<std::string>("DisplayName", &BagItem::DisplayName)
-        .Field<std::string>("DisplayImage", &BagItem::DisplayImage)
-        .Field("maxFishesInInventory", &BagItem::maxFishesInInventory);
+    ItemFields(r).Field("maxFishesInInventory", &BagItem::maxFishesInInventory);
   }
 };
 
 template <>
 struct JsonFields<Knife> {
   static void Describe(JsonRecord<Knife>& r) {
-    r.Field<std::string>("DisplayName", &Knife::DisplayName)
-        .Field<std::string>("DisplayImage", &Knife::DisplayImage)
+    ItemFields(r)
         .Field("knife_prefab", &Knife::knife_prefab)
         .Field("maxSpeed", &Knife::maxSpeed)
         .Field("damage", &Knife::damage);
@@ -89,28 +93,29 @@ struct JsonFields<DataRewardCollection> {
 
 namespace {
 
-// The files as they are written: a row holds its item by value until the item is shared.
-struct AuthoredBagRow {
-  BagItem bag;
+// The files as they are written. A ladder row holds its item by value until the item is shared; the row's key
+// names the kind of item.
+template <class I>
+struct AuthoredRow {
+  I item;
   float cost = 0;
 };
-struct AuthoredHookRow {
-  HookItem hook;
-  float cost = 0;
-};
-struct AuthoredRodRow {
-  RodItem rod;
-  float cost = 0;
-};
-struct AuthoredKnifeRow {
-  Knife knife;
-  float cost = 0;
-};
+template <class I>
+constexpr const char* kRowItemKey = nullptr;
+template <>
+constexpr const char* kRowItemKey<BagItem> = "bag";
+template <>
+constexpr const char* kRowItemKey<HookItem> = "hook";
+template <>
+constexpr const char* kRowItemKey<RodItem> = "rod";
+template <>
+constexpr const char* kRowItemKey<Knife> = "knife";
+
 struct LaddersFile {
-  std::vector<AuthoredBagRow> BaseBagUpgrades;
-  std::vector<AuthoredHookRow> BaseHookUpgrades;
-  std::vector<AuthoredRodRow> BaseRodUpgrades;
-  std::vector<AuthoredKnifeRow> BaseKnifeUpgrades;
+  std::vector<AuthoredRow<BagItem>> BaseBagUpgrades;
+  std::vector<AuthoredRow<HookItem>> BaseHookUpgrades;
+  std::vector<AuthoredRow<RodItem>> BaseRodUpgrades;
+  std::vector<AuthoredRow<Knife>> BaseKnifeUpgrades;
 };
 struct FishFile {
   std::vector<FishItem> BaseFishItems;
@@ -127,28 +132,10 @@ struct GameStateFile {
 
 }  // namespace
 
-template <>
-struct JsonFields<AuthoredBagRow> {
-  static void Describe(JsonRecord<AuthoredBagRow>& r) {
-    r.Field("bag", &AuthoredBagRow::bag).Field("cost", &AuthoredBagRow::cost);
-  }
-};
-template <>
-struct JsonFields<AuthoredHookRow> {
-  static void Describe(JsonRecord<AuthoredHookRow>& r) {
-    r.Field("hook", &AuthoredHookRow::hook).Field("cost", &AuthoredHookRow::cost);
-  }
-};
-template <>
-struct JsonFields<AuthoredRodRow> {
-  static void Describe(JsonRecord<AuthoredRodRow>& r) {
-    r.Field("rod", &AuthoredRodRow::rod).Field("cost", &AuthoredRodRow::cost);
-  }
-};
-template <>
-struct JsonFields<AuthoredKnifeRow> {
-  static void Describe(JsonRecord<AuthoredKnifeRow>& r) {
-    r.Field("knife", &AuthoredKnifeRow::knife).Field("cost", &AuthoredKnifeRow::cost);
+template <class I>
+struct JsonFields<AuthoredRow<I>> {
+  static void Describe(JsonRecord<AuthoredRow<I>>& r) {
+    r.Field(kRowItemKey<I>, &AuthoredRow<I>::item).Field("cost", &AuthoredRow<I>::cost);
   }
 };
 template <>
@@ -181,117 +168,84 @@ struct JsonFields<GameStateFile> {
 
 namespace {
 
-/// Collects the first authoring fault of one file, with the key path where it sits.
-class Checker {
- public:
-  explicit Checker(std::string file) : file_(std::move(file)) {}
-
-  bool Ok() const { return error_.empty(); }
-  const std::string& Error() const { return error_; }
-
-  void Fail(const std::string& key, std::string_view what) {
-    if (error_.empty()) error_ = file_ + ": " + key + ": " + std::string(what);
-  }
-  void NotEmpty(const std::string& key, const std::string& text) {
-    if (text.empty()) Fail(key, "must not be empty");
-  }
-  void AtLeast(const std::string& key, double value, double minimum) {
-    if (!(value >= minimum)) Fail(key, "must be at least " + std::to_string(static_cast<long long>(minimum)));
-  }
-  void Positive(const std::string& key, float value) {
-    if (!(value > 0) || !std::isfinite(value)) Fail(key, "must be above 0");
-  }
-  // Pictures are assets paths: relative, inside the art folder, and SVG, so data can never point elsewhere.
-  void ArtPath(const std::string& key, const std::string& path) {
-    const std::string_view p(path);
-    if (!p.starts_with("art/") || !p.ends_with(".svg") || p.find("..") != std::string_view::npos ||
-        p.find('\\') != std::string_view::npos)
-      Fail(key, "must be a path \"art/<area>/<name>.svg\"");
-  }
-  void ListNotEmpty(const std::string& key, size_t count) {
-    if (count == 0) Fail(key, "must hold at least one entry");
-  }
-
- private:
-  std::string file_;
-  std::string error_;
-};
-
-std::string At(const char* list, size_t index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
-
-void CheckItem(Checker& check, const std::string& key, const Item& item) {
-  check.NotEmpty(key + ".DisplayName", item.DisplayName);
-  check.ArtPath(key + ".DisplayImage", item.DisplayImage);
+std::string At(std::string_view list, size_t index) {
+  return std::string(list) + "[" + std::to_string(index) + "]";
 }
 
-template <class R, class F>
-void CheckLadder(Checker& check, const char* list, const std::vector<R>& rows, F check_item) {
+// Pictures are assets paths: relative, inside the art folder, and SVG, so data can never point elsewhere.
+void CheckArtPath(DataChecker& check, const std::string& key, std::string_view path) {
+  if (!path.starts_with("art/") || !path.ends_with(".svg") || path.find("..") != std::string_view::npos ||
+      path.find('\\') != std::string_view::npos)
+    check.Fail(key, "must be a path \"art/<area>/<name>.svg\"");
+}
+
+void CheckItem(DataChecker& check, const std::string& key, const Item& item) {
+  check.NotEmpty(key + ".DisplayName", item.DisplayName);
+  CheckArtPath(check, key + ".DisplayImage", item.DisplayImage);
+}
+
+// Checks every row of one ladder; `check_item` judges the item's own rules under "<list>[i].<item key>".
+template <class I, class F>
+void CheckLadder(DataChecker& check, std::string_view list, const std::vector<AuthoredRow<I>>& rows, F check_item) {
   check.ListNotEmpty(list, rows.size());
   for (size_t i = 0; i < rows.size(); ++i) {
-    check_item(At(list, i), rows[i]);
+    const std::string key = At(list, i) + "." + kRowItemKey<I>;
+    CheckItem(check, key, rows[i].item);
+    check_item(key, rows[i].item);
     check.AtLeast(At(list, i) + ".cost", rows[i].cost, 0);
   }
 }
 
-/// Reads a whole file into a record; false with the error set when it cannot.
-template <class T>
-bool ReadFile(const std::filesystem::path& path, T& record, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path.string() + ": cannot be read";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  const JsonResult result = FromJson(text.str(), record);
-  if (result.IsNone()) error = path.string() + ": holds no data";
-  if (result.Failed()) error = path.string() + ": " + result.error;
-  return result.Ok();
+template <class Upgrade, class I>
+std::vector<Upgrade> Shared(const std::vector<AuthoredRow<I>>& rows) {
+  std::vector<Upgrade> shared;
+  for (const auto& row : rows) shared.push_back({std::make_shared<const I>(row.item), row.cost});
+  return shared;
 }
+
+template <class T>
+std::vector<std::shared_ptr<const T>> Shared(const std::vector<T>& definitions) {
+  std::vector<std::shared_ptr<const T>> shared;
+  for (const T& definition : definitions) shared.push_back(std::make_shared<const T>(definition));
+  return shared;
+}
+
+// Each loader reads one file, checks its rules and, only when the whole file is good, fills its part of `data`.
+// The error names the file and the key: from the reader for text and types, from the checker for the rules.
 
 bool LoadLadders(const std::filesystem::path& path, AuthoredData& data, std::string& error) {
   LaddersFile file;
-  if (!ReadFile(path, file, error)) return false;
-  Checker check(path.string());
-  CheckLadder(check, "BaseBagUpgrades", file.BaseBagUpgrades, [&](const std::string& key, const AuthoredBagRow& row) {
-    CheckItem(check, key + ".bag", row.bag);
-    check.AtLeast(key + ".bag.maxFishesInInventory", row.bag.maxFishesInInventory, 1);
+  if (error = ReadJsonDataFile(path, file); !error.empty()) return false;
+  DataChecker check(path.string());
+  CheckLadder(check, "BaseBagUpgrades", file.BaseBagUpgrades, [&](const std::string& key, const BagItem& bag) {
+    check.AtLeast(key + ".maxFishesInInventory", bag.maxFishesInInventory, 1);
   });
-  CheckLadder(check, "BaseHookUpgrades", file.BaseHookUpgrades, [&](const std::string& key, const AuthoredHookRow& row) {
-    CheckItem(check, key + ".hook", row.hook);
-    check.AtLeast(key + ".hook.damage", row.hook.damage, 1);
-    check.NotEmpty(key + ".hook.gameObjectProjectile", row.hook.gameObjectProjectile);
+  CheckLadder(check, "BaseHookUpgrades", file.BaseHookUpgrades, [&](const std::string& key, const HookItem& hook) {
+    check.AtLeast(key + ".damage", hook.damage, 1);
+    check.NotEmpty(key + ".gameObjectProjectile", hook.gameObjectProjectile);
   });
-  CheckLadder(check, "BaseRodUpgrades", file.BaseRodUpgrades, [&](const std::string& key, const AuthoredRodRow& row) {
-    CheckItem(check, key + ".rod", row.rod);
-    check.AtLeast(key + ".rod.maxDepthTime", row.rod.maxDepthTime, 1);
-    check.AtLeast(key + ".rod.retractionSpeed", row.rod.retractionSpeed, 1);
-    check.AtLeast(key + ".rod.speed", row.rod.speed, 1);
+  CheckLadder(check, "BaseRodUpgrades", file.BaseRodUpgrades, [&](const std::string& key, const RodItem& rod) {
+    check.AtLeast(key + ".maxDepthTime", rod.maxDepthTime, 1);
+    check.AtLeast(key + ".retractionSpeed", rod.retractionSpeed, 1);
+    check.AtLeast(key + ".speed", rod.speed, 1);
   });
-  CheckLadder(check, "BaseKnifeUpgrades", file.BaseKnifeUpgrades,
-              [&](const std::string& key, const AuthoredKnifeRow& row) {
-                CheckItem(check, key + ".knife", row.knife);
-                check.NotEmpty(key + ".knife.knife_prefab", row.knife.knife_prefab);
-                check.AtLeast(key + ".knife.maxSpeed", row.knife.maxSpeed, 1);
-                check.AtLeast(key + ".knife.damage", row.knife.damage, 1);
-              });
-  if (!check.Ok()) {
-    error = check.Error();
-    return false;
-  }
-  for (const auto& row : file.BaseBagUpgrades) data.bags.push_back({std::make_shared<const BagItem>(row.bag), row.cost});
-  for (const auto& row : file.BaseHookUpgrades)
-    data.hooks.push_back({std::make_shared<const HookItem>(row.hook), row.cost});
-  for (const auto& row : file.BaseRodUpgrades) data.rods.push_back({std::make_shared<const RodItem>(row.rod), row.cost});
-  for (const auto& row : file.BaseKnifeUpgrades)
-    data.knives.push_back({std::make_shared<const Knife>(row.knife), row.cost});
+  CheckLadder(check, "BaseKnifeUpgrades", file.BaseKnifeUpgrades, [&](const std::string& key, const Knife& knife) {
+    check.NotEmpty(key + ".knife_prefab", knife.knife_prefab);
+    check.AtLeast(key + ".maxSpeed", knife.maxSpeed, 1);
+    check.AtLeast(key + ".damage", knife.damage, 1);
+  });
+  if (error = check.Error(); !error.empty()) return false;
+  data.bags = Shared<BagUpgrade>(file.BaseBagUpgrades);
+  data.hooks = Shared<HookUpgrade>(file.BaseHookUpgrades);
+  data.rods = Shared<RodUpgrade>(file.BaseRodUpgrades);
+  data.knives = Shared<KnifeUpgrade>(file.BaseKnifeUpgrades);
   return true;
 }
 
 bool LoadFish(const std::filesystem::path& path, AuthoredData& data, std::string& error) {
   FishFile file;
-  if (!ReadFile(path, file, error)) return false;
-  Checker check(path.string());
+  if (error = ReadJsonDataFile(path, file); !error.empty()) return false;
+  DataChecker check(path.string());
   check.ListNotEmpty("BaseFishItems", file.BaseFishItems.size());
   std::set<std::string> names;
   for (size_t i = 0; i < file.BaseFishItems.size(); ++i) {
@@ -300,25 +254,22 @@ bool LoadFish(const std::filesystem::path& path, AuthoredData& data, std::string
     check.NotEmpty(key + ".displayName", fish.displayName);
     if (!names.insert(fish.displayName).second) check.Fail(key + ".displayName", "names another species already");
     if (fish.star < 1 || fish.star > 5) check.Fail(key + ".star", "must lie in 1..5");
-    check.ArtPath(key + ".sprite", fish.sprite);
+    CheckArtPath(check, key + ".sprite", fish.sprite);
     check.Positive(key + ".camSize", fish.camSize);
     check.AtLeast(key + ".scaleValue", fish.scaleValue, 0);
     check.AtLeast(key + ".scaleDurability", fish.scaleDurability, 1);
     check.NotEmpty(key + ".scalingPrefab", fish.scalingPrefab);
     check.NotEmpty(key + ".burnPrefab", fish.burnPrefab);
   }
-  if (!check.Ok()) {
-    error = check.Error();
-    return false;
-  }
-  for (const FishItem& fish : file.BaseFishItems) data.fish.push_back(std::make_shared<const FishItem>(fish));
+  if (error = check.Error(); !error.empty()) return false;
+  data.fish = Shared(file.BaseFishItems);
   return true;
 }
 
 bool LoadCustomers(const std::filesystem::path& path, AuthoredData& data, std::string& error) {
   CustomersFile file;
-  if (!ReadFile(path, file, error)) return false;
-  Checker check(path.string());
+  if (error = ReadJsonDataFile(path, file); !error.empty()) return false;
+  DataChecker check(path.string());
   check.ListNotEmpty("customers", file.customers.size());
   for (size_t i = 0; i < file.customers.size(); ++i) {
     const Customer& customer = file.customers[i];
@@ -328,18 +279,15 @@ bool LoadCustomers(const std::filesystem::path& path, AuthoredData& data, std::s
     check.AtLeast(key + ".hunger", customer.hunger, 1);
     check.AtLeast(key + ".moneyToGive", customer.moneyToGive, 0);
   }
-  if (!check.Ok()) {
-    error = check.Error();
-    return false;
-  }
-  for (const Customer& customer : file.customers) data.customers.push_back(std::make_shared<const Customer>(customer));
+  if (error = check.Error(); !error.empty()) return false;
+  data.customers = Shared(file.customers);
   return true;
 }
 
 bool LoadCollection(const std::filesystem::path& path, AuthoredData& data, std::string& error) {
   CollectionFile file;
-  if (!ReadFile(path, file, error)) return false;
-  Checker check(path.string());
+  if (error = ReadJsonDataFile(path, file); !error.empty()) return false;
+  DataChecker check(path.string());
   const auto& milestones = file.BaseDataRewardCollections;
   check.ListNotEmpty("BaseDataRewardCollections", milestones.size());
   for (size_t i = 0; i < milestones.size(); ++i) {
@@ -349,17 +297,14 @@ bool LoadCollection(const std::filesystem::path& path, AuthoredData& data, std::
       check.Fail(key + ".count_star", "must be at least 1 and above the previous milestone's");
     check.AtLeast(key + ".reward_money", milestones[i].Reward_money(), 0);
   }
-  if (!check.Ok()) {
-    error = check.Error();
-    return false;
-  }
+  if (error = check.Error(); !error.empty()) return false;
   data.milestones = milestones;
   return true;
 }
 
 bool LoadGameState(const std::filesystem::path& path, AuthoredData& data, std::string& error) {
   GameStateFile file;
-  if (!ReadFile(path, file, error)) return false;
+  if (error = ReadJsonDataFile(path, file); !error.empty()) return false;
   data.is_test = file.is_test;
   return true;
 }

@@ -1,8 +1,9 @@
 #include "state/data_game.hpp"
 
-#include <exception>
+#include <algorithm>
 
 #include "platform/json/json_record.hpp"
+#include "state/stored_record.hpp"
 
 namespace tw {
 
@@ -29,7 +30,9 @@ struct JsonCodec<std::optional<std::vector<bool>>> {
 template <>
 struct JsonFields<DataGame> {
   static void Describe(JsonRecord<DataGame>& r) {
+    // A null value stands for "not given" for every key of this record, numbers and flags included.
     r.ExactNames()
+        .NullsAreAbsent()
         .Field("Money", &DataGame::money_)
         .Field("BagUpgradeProgress", &DataGame::bag_upgrade_progress_)
         .Field("HookUpgradeProgress", &DataGame::hook_upgrade_progress_)
@@ -45,23 +48,16 @@ struct JsonFields<DataGame> {
 std::string DataGameToJson(const DataGame& record) { return ToJson(record); }
 
 JsonResult ReadDataGame(std::string_view text, DataGame& record) {
-  try {
-    Json document;
-    JsonResult parsed = ParseJsonText(text, document);
-    if (!parsed.Ok()) return parsed;
-    if (!document.is_object()) return JsonResult::Failure("top level: expected an object");
-    // A null value stands for "not given" for every key of this record, numbers and flags included.
-    for (auto it = document.begin(); it != document.end();) {
-      it = it.value().is_null() ? document.erase(it) : std::next(it);
-    }
-    DataGame copy = record;
-    JsonReadContext context;
-    if (!JsonRecord<DataGame>::Get().Read(document, copy, context)) return JsonResult::Failure(context.Error());
-    record = std::move(copy);
-    return {};
-  } catch (const std::exception& e) {
-    return JsonResult::Failure(std::string("cannot read DataGame: ") + e.what());
-  }
+  Json document;
+  JsonResult parsed = ParseJsonText(text, document);
+  if (!parsed.Ok()) return parsed;
+  if (!document.is_object()) return JsonResult::Failure("top level: expected an object");
+  // Text with none of the keys is not an old record with defaults but a damaged one (keys in another case, say):
+  // reading it as a fresh record would reset the game without a word.
+  static const std::vector<std::string> keys = RecordKeys(DataGameToJson(DataGame{}));
+  if (std::none_of(keys.begin(), keys.end(), [&](const std::string& k) { return document.contains(k); }))
+    return JsonResult::Failure("top level: holds none of the DataGame keys");
+  return FromJsonDocument(document, record);
 }
 
 }  // namespace tw

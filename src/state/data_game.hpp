@@ -66,8 +66,8 @@ class DataGame {
 std::string DataGameToJson(const DataGame& record);
 
 /// Reads stored text onto `record` (which supplies absent keys). Keys match in exact case; a key whose value is
-/// null keeps its value; a malformed text, a top level that is not an object or a value of the wrong type fails
-/// and leaves `record` unchanged. Empty text and null give None.
+/// null keeps its value; a malformed text, a top level that is not an object, an object with none of the record's
+/// keys or a value of the wrong type fails and leaves `record` unchanged. Empty text and null give None.
 JsonResult ReadDataGame(std::string_view text, DataGame& record);
 
 }  // namespace tw

@@ -6,10 +6,7 @@
 #include <cstdint>
 
 #include "platform/core/world.hpp"
-#include "platform/prefs/prefs_of.hpp"
-#include "services/firebase_manager.hpp"
 #include "state/stored_record.hpp"
-#include "ui/ui_manager.hpp"
 
 namespace tw {
 namespace {
@@ -17,10 +14,6 @@ namespace {
 template <class Row>
 int LastRow(const std::vector<Row>& ladder) {
   return std::max(0, static_cast<int>(ladder.size()) - 1);
-}
-
-void LogUpgrade(ItemType type, int level) {
-  if (FirebaseManager* analytics = FirebaseManager::Instance()) analytics->LogEventUpgradeStatus(type, level);
 }
 
 }  // namespace
@@ -39,9 +32,12 @@ void DataGameManager::OnDestroy() {
 void DataGameManager::Init() {
   DataGame loaded;
   const StoredRecordState state =
-      ReadStoredRecord(PrefsOf(GetWorld().Services()), DataGame::kKey,
+      ReadStoredRecord(GetWorld().Services(), DataGame::kKey,
                        [&](std::string_view text) { return ReadDataGame(text, loaded); });
   dataGame = state == StoredRecordState::Read ? std::move(loaded) : DataGame{};
+  saves = state != StoredRecordState::Unavailable;
+  // A record is stored, only unreadable now: this is no first start.
+  if (!saves) dataGame.SetFirst_open(false);
 
   first_open = dataGame.First_open();
   if (first_open) dataGame.SetFirst_open(false);
@@ -64,7 +60,7 @@ void DataGameManager::FitToTables() {
 }
 
 void DataGameManager::SaveData() {
-  PrefsOf(GetWorld().Services()).SetString(DataGame::kKey, DataGameToJson(dataGame));
+  if (saves) WriteStoredRecord(GetWorld().Services(), DataGame::kKey, DataGameToJson(dataGame));
 }
 
 void DataGameManager::AddMoney(float money) {
@@ -88,28 +84,26 @@ float DataGameManager::GetProgressItemUpgrade(ItemType itemType) const {
   return 0;
 }
 
-void DataGameManager::UpgradeBag() {
-  dataGame.SetBagUpgradeProgress(dataGame.BagUpgradeProgress() + 1);
+void DataGameManager::RaiseLevel(int (DataGame::*level)() const, void (DataGame::*set_level)(int), ItemType type) {
+  (dataGame.*set_level)((dataGame.*level)() + 1);
   SaveData();
-  LogUpgrade(ItemType::Bag, dataGame.BagUpgradeProgress());
+  UpgradeStatus.Raise(type, (dataGame.*level)());
+}
+
+void DataGameManager::UpgradeBag() {
+  RaiseLevel(&DataGame::BagUpgradeProgress, &DataGame::SetBagUpgradeProgress, ItemType::Bag);
 }
 
 void DataGameManager::UpgradeHook() {
-  dataGame.SetHookUpgradeProgress(dataGame.HookUpgradeProgress() + 1);
-  SaveData();
-  LogUpgrade(ItemType::Hook, dataGame.HookUpgradeProgress());
+  RaiseLevel(&DataGame::HookUpgradeProgress, &DataGame::SetHookUpgradeProgress, ItemType::Hook);
 }
 
 void DataGameManager::UpgradeRod() {
-  dataGame.SetRodUpgradeProgress(dataGame.RodUpgradeProgress() + 1);
-  SaveData();
-  LogUpgrade(ItemType::Rod, dataGame.RodUpgradeProgress());
+  RaiseLevel(&DataGame::RodUpgradeProgress, &DataGame::SetRodUpgradeProgress, ItemType::Rod);
 }
 
 void DataGameManager::UpgradeKnife() {
-  dataGame.SetKnifeUpgradeProgress(dataGame.KnifeUpgradeProgress() + 1);
-  SaveData();
-  LogUpgrade(ItemType::Knife, dataGame.KnifeUpgradeProgress());
+  RaiseLevel(&DataGame::KnifeUpgradeProgress, &DataGame::SetKnifeUpgradeProgress, ItemType::Knife);
 }
 
 int DataGameManager::GetMaxFishInInventory() const {
@@ -138,10 +132,11 @@ int DataGameManager::GetStarFishCollection(std::string_view name) const {
 
 void DataGameManager::AddFishInCollection(const std::string& fish_name) {
   if (dataGame.Dic_collect_fish().Contains(fish_name)) return;
+  // The analytics side keeps the star total in the store beside the record: both land or neither.
+  const auto writes = GroupStoreWrites(GetWorld().Services());
   dataGame.Dic_collect_fish().Set(fish_name, false);
-  if (FirebaseManager* analytics = FirebaseManager::Instance())
-    analytics->LogEventCollectionStatus(fish_name, GetStarFishCollection(fish_name));
-  if (UIManager* ui = UIManager::Instance()) ui->ActiveNotiCollection(fish_name);
+  CollectionStatus.Raise(fish_name, GetStarFishCollection(fish_name));
+  CollectionNotice.Raise(fish_name);
   SaveData();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "platform/core/event.hpp"
 #include "platform/core/handle.hpp"
 #include "state/data_game.hpp"
 #include "state/data_reward_collection.hpp"
@@ -21,6 +22,12 @@ namespace tw {
 ///
 /// Lives in the loading scene and survives scene loads; it loads the record before its first frame, and the
 /// inventory, the equipped gear and the shop read the loaded record when they are created in the hub.
+///
+/// The analytics wrapper and the panel switcher hear of upgrades and catches through the events below, raised
+/// at the very point of each operation where they act, so the order of saves, events and notices is fixed here.
+///
+/// When the store cannot read the record, the stored record is left as it is: this run plays from a fresh record
+/// in memory and saves nothing, so a passing storage fault never costs the player their progress.
 class DataGameManager : public Component {
  public:
   /// The highest money a record holds: 2^31 as a float, the float nearest to the largest 32-bit int.
@@ -80,6 +87,13 @@ class DataGameManager : public Component {
   /// Marks the chest of milestone `index` claimed and saves; an index outside the flags does nothing.
   void CollectedStar(int index);
 
+  /// Raised by each upgrade after its save, with the ladder and the new level: the upgrade analytics event.
+  Event<ItemType, int> UpgradeStatus;
+  /// Raised by the first catch of a species, with its name and stars: the collection analytics events.
+  Event<const std::string&, int> CollectionStatus;
+  /// Raised by the first catch of a species after CollectionStatus: the new-fish notice.
+  Event<const std::string&> CollectionNotice;
+
   const std::vector<BagUpgrade>& BaseBagUpgrades() const { return baseBagUpgrades; }
   const std::vector<HookUpgrade>& BaseHookUpgrades() const { return baseHookUpgrades; }
   const std::vector<RodUpgrade>& BaseRodUpgrades() const { return baseRodUpgrades; }
@@ -101,9 +115,12 @@ class DataGameManager : public Component {
   static inline Handle<DataGameManager> instance;
 
   void FitToTables();
+  void RaiseLevel(int (DataGame::*level)() const, void (DataGame::*set_level)(int), ItemType type);
 
   DataGame dataGame;
   bool first_open = false;
+  /// False when the stored record could not be read: it must not be written over during this run.
+  bool saves = true;
 };
 
 }  // namespace tw

@@ -1,8 +1,11 @@
 #include "state/data_inventory.hpp"
 
-#include <exception>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/json/json_record.hpp"
+#include "state/stored_record.hpp"
 
 namespace tw {
 
@@ -31,9 +34,29 @@ struct JsonFields<DataInventory> {
 
 namespace {
 
+// The game only ever writes its two queues, so any other key is a damaged queue name, and a queue that is not a
+// list is a damaged queue: either would otherwise empty that queue without a word.
+bool QueuesIntact(const Json& document, std::string& error) {
+  static const std::vector<std::string> queues = RecordKeys(DataInventoryToJson(DataInventory{}));
+  bool any = false;
+  for (const auto& [key, value] : document.items()) {
+    if (std::find(queues.begin(), queues.end(), key) == queues.end()) {
+      error = key + ": not a key of DataInventory";
+      return false;
+    }
+    if (!value.is_array()) {
+      error = key + ": expected a list";
+      return false;
+    }
+    any = true;
+  }
+  if (!any) error = "top level: holds none of the DataInventory keys";
+  return any;
+}
+
 bool EntriesNamed(const Json& document, const char* queue, std::string& error) {
   auto list = document.find(queue);
-  if (list == document.end() || !list->is_array()) return true;  // the record reader judges the list itself
+  if (list == document.end()) return true;
   for (size_t i = 0; i < list->size(); ++i) {
     const Json& entry = (*list)[i];
     auto name = entry.is_object() ? entry.find("fish_name") : entry.end();
@@ -50,22 +73,15 @@ bool EntriesNamed(const Json& document, const char* queue, std::string& error) {
 std::string DataInventoryToJson(const DataInventory& record) { return ToJson(record); }
 
 JsonResult ReadDataInventory(std::string_view text, DataInventory& record) {
-  try {
-    Json document;
-    JsonResult parsed = ParseJsonText(text, document);
-    if (!parsed.Ok()) return parsed;
-    if (!document.is_object()) return JsonResult::Failure("top level: expected an object");
-    std::string error;
-    if (!EntriesNamed(document, "unscaledFish", error) || !EntriesNamed(document, "scaledFish", error))
-      return JsonResult::Failure(error);
-    DataInventory copy = record;
-    JsonReadContext context;
-    if (!JsonRecord<DataInventory>::Get().Read(document, copy, context)) return JsonResult::Failure(context.Error());
-    record = std::move(copy);
-    return {};
-  } catch (const std::exception& e) {
-    return JsonResult::Failure(std::string("cannot read DataInventory: ") + e.what());
-  }
+  Json document;
+  JsonResult parsed = ParseJsonText(text, document);
+  if (!parsed.Ok()) return parsed;
+  if (!document.is_object()) return JsonResult::Failure("top level: expected an object");
+  std::string error;
+  if (!QueuesIntact(document, error) || !EntriesNamed(document, "unscaledFish", error) ||
+      !EntriesNamed(document, "scaledFish", error))
+    return JsonResult::Failure(error);
+  return FromJsonDocument(document, record);
 }
 
 }  // namespace tw

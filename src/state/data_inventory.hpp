@@ -35,8 +35,10 @@ struct DataInventory {
 std::string DataInventoryToJson(const DataInventory& record);
 
 /// Reads stored text onto `record`. Keys match in exact case. Besides the JSON rules, an entry that is not an
-/// object with a string "fish_name" fails the whole text, as a nameless fish cannot be rebuilt. Empty text and
-/// null give None; a failure leaves `record` unchanged.
+/// object with a string "fish_name" fails the whole text, as a nameless fish cannot be rebuilt, and so do a
+/// record with neither queue, a key other than the two queues, and a queue that is not a list (null included).
+/// A queue that is missing beside the other stays empty. Empty text and null give None; a failure leaves
+/// `record` unchanged.
 JsonResult ReadDataInventory(std::string_view text, DataInventory& record);
 
 }  // namespace tw

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "ads/remote_config_controller.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
-#include "platform/prefs/prefs_of.hpp"
 #include "state/data_game_manager.hpp"
 #include "state/stored_record.hpp"
 
@@ -20,8 +18,6 @@ void PlayerInventory::OnCreate() {
   instance = Handle<PlayerInventory>(this);
   GetWorld().SurviveSceneLoads(&GetNode());
   Rebuild();
-  if (RemoteConfigController* remote = RemoteConfigController::Instance())
-    count_fish_to_new_scale = remote->count_fish_to_new_scale;
 }
 
 void PlayerInventory::OnDestroy() {
@@ -35,13 +31,15 @@ void PlayerInventory::Rebuild() {
     Log::Error("PlayerInventory: no game state with a fish catalogue; the bag starts empty and is not saved");
     return;
   }
-  DataInventory loaded;
-  if (ReadStoredRecord(PrefsOf(GetWorld().Services()), DataInventory::kKey,
-                       [&](std::string_view text) { return ReadDataInventory(text, loaded); }) ==
-      StoredRecordState::Read) {
-    data = std::move(loaded);
-  }
-  for (const DataFishUnScaled& entry : data.unscaledFish) unscaledFish.push_back(game->GetFishItem(entry.fish_name)->Clone());
+  DataInventory stored;
+  const StoredRecordState state =
+      ReadStoredRecord(GetWorld().Services(), DataInventory::kKey,
+                       [&](std::string_view text) { return ReadDataInventory(text, stored); });
+  if (state == StoredRecordState::Unavailable) return;
+  if (state == StoredRecordState::Read) data = std::move(stored);
+  loaded = true;
+  for (const DataFishUnScaled& entry : data.unscaledFish)
+    unscaledFish.push_back(game->GetFishItem(entry.fish_name)->Clone());
   for (const DataFishScaled& entry : data.scaledFish) {
     auto dish = game->GetFishItem(entry.fish_name)->Clone();
     dish->scaled = true;
@@ -145,7 +143,7 @@ bool PlayerInventory::CommitProcessedFish(const std::shared_ptr<FishItem>& dish)
 float PlayerInventory::GetTopFishValue() const { return scaledFish.empty() ? 0.0f : scaledFish.front()->value; }
 
 void PlayerInventory::SaveData() {
-  PrefsOf(GetWorld().Services()).SetString(DataInventory::kKey, DataInventoryToJson(data));
+  if (loaded) WriteStoredRecord(GetWorld().Services(), DataInventory::kKey, DataInventoryToJson(data));
 }
 
 }  // namespace tw

@@ -16,7 +16,8 @@ namespace tw {
 /// catalogue fish; their mirror (names and dish values) is saved under "DataInventory" after every change and
 /// rebuilt from it when the inventory is created.
 ///
-/// A persistent singleton, first created in the hub: the game state and the remote values exist by then.
+/// A persistent singleton, first created in the hub: the game state exists by then. A bag that could not be
+/// loaded (no game state, or a store that failed to read it) is never saved, so the stored fish survive.
 class PlayerInventory : public Component {
  public:
   static PlayerInventory* Instance() { return instance.Get(); }
@@ -60,7 +61,8 @@ class PlayerInventory : public Component {
 
   std::vector<std::shared_ptr<FishItem>> unscaledFish;
   std::vector<std::shared_ptr<FishItem>> scaledFish;
-  /// Bonus scale set interval, copied once at creation from the remote values (0 without them).
+  /// Bonus scale set interval, handed down once at creation from the remote values by the hub's builder (0
+  /// without them).
   int count_fish_to_new_scale = 0;
 
  private:
@@ -71,6 +73,7 @@ class PlayerInventory : public Component {
   void TakeFirstUnscaled();
 
   DataInventory data;
+  bool loaded = false;
 };
 
 }  // namespace tw

@@ -1,6 +1,5 @@
 #include "state/player_stats.hpp"
 
-#include "fishing/rod_launcher.hpp"
 #include "platform/core/world.hpp"
 #include "state/data_game_manager.hpp"
 
@@ -37,19 +36,17 @@ void PlayerStats::RemoveFunds(float amount) {
 
 void PlayerStats::EquipHookUpgrade(std::shared_ptr<const HookItem> hook) {
   currentHook = std::move(hook);
-  RodLauncher* launcher = RodLauncher::Instance();
-  if (!launcher || !currentHook) return;
+  if (!currentHook) return;
   if (currentHook->IsDiveHook()) {
-    launcher->DeactiveRod();
+    RodHidden.Raise();
   } else {
-    launcher->ActiveRod();
+    RodShown.Raise();
   }
 }
 
 void PlayerStats::EquipRodUpgrade(std::shared_ptr<const RodItem> rodItem) {
   currentRod = std::move(rodItem);
-  RodLauncher* launcher = RodLauncher::Instance();
-  if (launcher && currentRod) launcher->ChangeRod(*currentRod);
+  if (currentRod) RodChanged.Raise(*currentRod);
 }
 
 void PlayerStats::EquipKnifeUpgrade(std::shared_ptr<const Knife> knife) { currentKnife = std::move(knife); }

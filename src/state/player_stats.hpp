@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/component.hpp"
+#include "platform/core/event.hpp"
 #include "platform/core/handle.hpp"
 #include "state/item.hpp"
 
@@ -24,13 +25,19 @@ class PlayerStats : public Component {
   void AddFunds(float amount);
   void RemoveFunds(float amount);
 
-  /// Equips a hook and shows the rod, or hides it for the dive hook. Without a rod launcher (outside the hub)
-  /// only the hook changes: the launcher applies the equipped gear when the hub loads.
+  /// Equips a hook and asks for the rod to be shown (RodShown), or hidden for the dive hook (RodHidden). Without
+  /// a rod launcher listening (outside the hub) only the hook changes: the launcher applies the equipped gear
+  /// when the hub loads.
   void EquipHookUpgrade(std::shared_ptr<const HookItem> hook);
-  /// Equips a rod and has the rod launcher show its picture, when there is one.
+  /// Equips a rod and asks for its picture on the boat (RodChanged).
   void EquipRodUpgrade(std::shared_ptr<const RodItem> rodItem);
   void EquipKnifeUpgrade(std::shared_ptr<const Knife> knife);
   void EquipBagUpgrade(std::shared_ptr<const BagItem> bag);
+
+  /// The rod on the boat follows the equipped gear through these; the hub's rod launcher listens.
+  Event<> RodShown;
+  Event<> RodHidden;
+  Event<const RodItem&> RodChanged;
 
   float Money() const { return money_; }
   void SetMoney(float value) { money_ = value; }

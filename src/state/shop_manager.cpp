@@ -9,6 +9,7 @@
 #include "platform/json/number_text.hpp"
 #include "state/data_game_manager.hpp"
 #include "state/player_stats.hpp"
+#include "state/stored_record.hpp"
 
 namespace tw {
 namespace {
@@ -142,47 +143,50 @@ void ShopManager::BagUpgrade(bool is_money_or_ads) {
 }
 
 void ShopManager::BuyHookUpgrade(const tw::HookUpgrade& upgrade, bool is_money_or_ads) {
-  if (!Charge(upgrade.hook, upgrade.cost, is_money_or_ads)) return;
-  PlayerStats::Instance()->EquipHookUpgrade(upgrade.hook);
-  ++currentHookUpgradeIndex;
-  DataGameManager::Instance()->UpgradeHook();
-  ReportSuccess(upgrade.hook);
+  Buy(upgrade.hook, upgrade.cost, is_money_or_ads, [&] {
+    PlayerStats::Instance()->EquipHookUpgrade(upgrade.hook);
+    ++currentHookUpgradeIndex;
+    DataGameManager::Instance()->UpgradeHook();
+  });
 }
 
 void ShopManager::BuyRodUpgrade(const tw::RodUpgrade& upgrade, bool is_money_or_ads) {
-  if (!Charge(upgrade.rod, upgrade.cost, is_money_or_ads)) return;
-  PlayerStats::Instance()->EquipRodUpgrade(upgrade.rod);
-  ++currentRodUpgradeIndex;
-  DataGameManager::Instance()->UpgradeRod();
-  ReportSuccess(upgrade.rod);
+  Buy(upgrade.rod, upgrade.cost, is_money_or_ads, [&] {
+    PlayerStats::Instance()->EquipRodUpgrade(upgrade.rod);
+    ++currentRodUpgradeIndex;
+    DataGameManager::Instance()->UpgradeRod();
+  });
 }
 
 void ShopManager::BuyKnifeUpgrade(const tw::KnifeUpgrade& upgrade, bool is_money_or_ads) {
-  if (!Charge(upgrade.knife, upgrade.cost, is_money_or_ads)) return;
-  PlayerStats::Instance()->currentKnife = upgrade.knife;
-  ++currentKnifeUpgradeIndex;
-  DataGameManager::Instance()->UpgradeKnife();
-  ReportSuccess(upgrade.knife);
+  Buy(upgrade.knife, upgrade.cost, is_money_or_ads, [&] {
+    PlayerStats::Instance()->currentKnife = upgrade.knife;
+    ++currentKnifeUpgradeIndex;
+    DataGameManager::Instance()->UpgradeKnife();
+  });
 }
 
 void ShopManager::BuyBagUpgrade(const tw::BagUpgrade& upgrade, bool is_money_or_ads) {
-  if (!Charge(upgrade.bag, upgrade.cost, is_money_or_ads)) return;
-  PlayerStats::Instance()->currentBag = upgrade.bag;
-  ++currentBagUpgradeIndex;
-  DataGameManager::Instance()->UpgradeBag();
-  ReportSuccess(upgrade.bag);
+  Buy(upgrade.bag, upgrade.cost, is_money_or_ads, [&] {
+    PlayerStats::Instance()->currentBag = upgrade.bag;
+    ++currentBagUpgradeIndex;
+    DataGameManager::Instance()->UpgradeBag();
+  });
 }
 
 bool ShopManager::CanTrade() const { return DataGameManager::Instance() && PlayerStats::Instance(); }
 
-bool ShopManager::Charge(const std::shared_ptr<const Item>& item, float cost, bool is_money_or_ads) {
-  if (!is_money_or_ads) return true;
-  if (!IsFundsAvailable(cost)) {
-    ReportFailure(item);
-    return false;
+void ShopManager::Buy(const std::shared_ptr<const Item>& item, float cost, bool is_money_or_ads,
+                      const std::function<void()>& equip_and_raise) {
+  if (is_money_or_ads && !IsFundsAvailable(cost)) return ReportFailure(item);
+  {
+    // The charge and the raised level are two saves of the record: a kill between them must not keep the money
+    // and lose the level.
+    const auto writes = GroupStoreWrites(GetWorld().Services());
+    if (is_money_or_ads) PlayerStats::Instance()->RemoveFunds(cost);
+    equip_and_raise();
   }
-  PlayerStats::Instance()->RemoveFunds(cost);
-  return true;
+  ReportSuccess(item);
 }
 
 void ShopManager::ReportSuccess(const std::shared_ptr<const Item>& item) {

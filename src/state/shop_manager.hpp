@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -77,8 +78,10 @@ class ShopManager : public Component {
 
   /// Whether a purchase can go ahead at all: the game state and the equipped gear exist.
   bool CanTrade() const;
-  /// The charge of a row purchase; false (failure reported) when paying and the money is short.
-  bool Charge(const std::shared_ptr<const Item>& item, float cost, bool is_money_or_ads);
+  /// A row purchase: when paying, the charge (a failure reported when the money is short), then
+  /// `equip_and_raise`, with every store write between landing together; then the success report.
+  void Buy(const std::shared_ptr<const Item>& item, float cost, bool is_money_or_ads,
+           const std::function<void()>& equip_and_raise);
   void ReportSuccess(const std::shared_ptr<const Item>& item);
   void ReportFailure(const std::shared_ptr<const Item>& item);
 

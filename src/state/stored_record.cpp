@@ -1,21 +1,62 @@
 #include "state/stored_record.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/prefs/prefs_of.hpp"
 
 namespace tw {
 
-StoredRecordState ReadStoredRecord(PrefsStore& store, std::string_view key,
+StoredRecordState ReadStoredRecord(ServiceRegistry& services, std::string_view key,
                                    const std::function<JsonResult(std::string_view)>& read) {
-  const std::string text = store.GetString(key, "");
+  PrefsStore& store = PrefsOf(services);
+  const PrefStringRead stored = store.ReadString(key);
+  if (stored.status == PrefReadStatus::Unreadable) {
+    Log::Error("Stored " + std::string(key) + " could not be read from the preferences store; it is kept as it "
+               "is and this run does not save it");
+    return StoredRecordState::Unavailable;
+  }
+  const std::string& text = stored.value;
   if (text.empty()) return StoredRecordState::Absent;
   const JsonResult result = read(text);
   if (result.Ok()) return StoredRecordState::Read;
   if (result.IsNone()) return StoredRecordState::Absent;
-  const std::string backup = std::string(key) + "_corrupt";
-  store.SetString(backup, text);
+
+  const std::string backup = BackupKey(services, key, text);
+  if (backup.empty() || (store.GetString(backup, "") != text && !store.SetString(backup, text))) {
+    Log::Error("Stored " + std::string(key) + " unreadable and could not be kept under " + backup +
+               "; it is left as it is and this run does not save it");
+    return StoredRecordState::Unavailable;
+  }
   Log::Error("Stored " + std::string(key) + " unreadable; kept under " + backup);
   Log::Warning(std::string(key) + ": " + result.error);
   return StoredRecordState::Unreadable;
+}
+
+std::string BackupKey(ServiceRegistry& services, std::string_view key, std::string_view text) {
+  PrefsStore& store = PrefsOf(services);
+  // Far more than a player's store ever holds; past it the store itself is failing, and nothing is written.
+  constexpr int kMostBackups = 1000;
+  const std::string first = std::string(key) + "_corrupt";
+  for (int number = 1; number <= kMostBackups; ++number) {
+    const std::string candidate = number == 1 ? first : first + "_" + std::to_string(number);
+    const PrefStringRead held = store.ReadString(candidate);
+    if (held.status == PrefReadStatus::Absent || (held.status == PrefReadStatus::Found && held.value == text))
+      return candidate;
+  }
+  return {};
+}
+
+bool WriteStoredRecord(ServiceRegistry& services, std::string_view key, std::string_view text) {
+  return PrefsOf(services).SetString(key, text);
+}
+
+PrefsTransaction GroupStoreWrites(ServiceRegistry& services) { return PrefsTransactionOf(services); }
+
+std::vector<std::string> RecordKeys(std::string_view new_record_text) {
+  std::vector<std::string> keys;
+  Json document;
+  if (!ParseJsonText(new_record_text, document).Ok() || !document.is_object()) return keys;
+  for (const auto& [name, value] : document.items()) keys.push_back(name);
+  return keys;
 }
 
 }  // namespace tw

@@ -75,6 +75,20 @@ TEST_F(HubTest, InitOnceAndUnknownStrategiesEndTheOpenAdsWait) {
   EXPECT_EQ(bid->inits, 0);
 }
 
+TEST_F(HubTest, ARemoteRecordThatDoesNotReadStartsTheStoredOneAndSaysWhy) {
+  PrefsOf(world.Services()).SetString(AdsControl::kNameDefaultData, R"({"TypeMediation":1,"MaxSDKKey":"stored"})");
+  hub->defaultData = R"({"TypeMediation":2})";
+  hub->Init(R"({"TypeMediation":1,"MaxSDKKey":"remote","TimeDelayLoad":"3"})");
+  ASSERT_TRUE(hub->Record());
+  EXPECT_EQ(max->sdk_key, "stored");
+  EXPECT_EQ(manual->inits, 1);
+  EXPECT_EQ(waterfall->inits, 0);
+  EXPECT_TRUE(log.Contains("\"my_mediation\""));
+  EXPECT_TRUE(log.Contains("TimeDelayLoad"));
+  EXPECT_EQ(PrefsOf(world.Services()).GetString(AdsControl::kNameDefaultData, ""),
+            R"({"TypeMediation":1,"MaxSDKKey":"stored"})");
+}
+
 TEST_F(HubTest, NoRecordCountsAsInitialisedAndAnswersNeutrally) {
   hub->Init("{broken");
   EXPECT_TRUE(hub->isInit);

@@ -8,9 +8,10 @@
 
 #include "ads/ads_control.hpp"
 #include "ads/mediation_strategy.hpp"
+#include "fixtures/test_services.hpp"
 #include "platform/core/world.hpp"
 #include "platform/services/remote_config.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
+#include "platform/services/sim/sim_ad_network_a.hpp"
 
 namespace tw::test {
 
@@ -183,16 +184,16 @@ class SimOpenAdsSide : public MaxSideStrategy {
  public:
   void Init(const std::string& key, const std::string&, const std::string&, const std::string&,
             const std::string& idOpenAds) override {
-    auto network = GetWorld().Services().Get<SimAdNetworkA>();
+    auto network = test::SimNetworkA(GetWorld());
     if (!network) return;
     unit = idOpenAds;
-    network->SdkInitialized.Add(Handle<SimOpenAdsSide>(this), [this](const SimSdkConfiguration& c) {
-      auto n = GetWorld().Services().Get<SimAdNetworkA>();
+    network->SdkInitialized.Add(Handle<SimOpenAdsSide>(this), [this](const AdSdkConfiguration& c) {
+      auto n = test::SimNetworkA(GetWorld());
       if (!c.success) return Done();
-      n->Load(SimAdFormat::AppOpen, unit);
+      n->Load(AdFormat::AppOpen, unit);
     });
-    network->Events(SimAdFormat::AppOpen).Loaded.Add(Handle<SimOpenAdsSide>(this), [this](const std::string&, const SimAdInfo&) { Done(); });
-    network->Events(SimAdFormat::AppOpen).LoadFailed.Add(Handle<SimOpenAdsSide>(this), [this](const std::string&, const SimAdError&) { Done(); });
+    network->Events(AdFormat::AppOpen).Loaded.Add(Handle<SimOpenAdsSide>(this), [this](const std::string&, const AdInfo&) { Done(); });
+    network->Events(AdFormat::AppOpen).LoadFailed.Add(Handle<SimOpenAdsSide>(this), [this](const std::string&, const AdError&) { Done(); });
     network->SetSdkKey(key);
     network->InitializeSdk();
   }

@@ -121,6 +121,36 @@ TEST_F(PlacementsTest, NoReadyAdRunsAtOnceAndStillRenewsTheSharedStamp) {
   EXPECT_EQ(StatusLogs().size(), 1u) << "cooldowns log nothing";
 }
 
+TEST_F(PlacementsTest, ARequestWhileAFullScreenAdIsOnScreenFindsNoAdReady) {
+  Run(40);
+  max->fa = 0.01;
+  max->rw = 0.02;
+  max->open = true;
+  int done = 0;
+  for (const char* on_screen : {"rewarded", "open"}) {
+    SCOPED_TRACE(on_screen);
+    analytics->Clear();
+    max->shown.clear();
+    if (std::string(on_screen) == "rewarded") {
+      ads->ShowReward([] {});
+    } else {
+      ads->ShowOpenAds(AddButton::openAds_pause);
+    }
+    hub->isShowingAds = true;  // as the network marks the ad it just showed
+    Run(40);
+    const int before = done;
+    ads->ShowForceAds(AddButton::ingame_hook_out, Count(done));
+    EXPECT_EQ(done, before + 1) << "goes straight on";
+    EXPECT_FALSE(ads->Active_ads_break());
+    EXPECT_EQ(world.TimeScale(), 1.0f);
+    EXPECT_NEAR(ads->lasttime, world.GetTime().time, 1e-9) << "the stamp is renewed as for no ad ready";
+    max->Close(false);
+    RunBreak();
+    EXPECT_EQ(max->shown, std::vector<std::string>{on_screen}) << "no interstitial after the running ad";
+    EXPECT_EQ(StatusLogs(), std::vector<std::string>{"False ingame_hook_out"});
+  }
+}
+
 TEST_F(PlacementsTest, PausedGameTimeDoesNotCountTowardTheCooldown) {
   max->fa = 0.01;
   world.SetTimeScale(0);

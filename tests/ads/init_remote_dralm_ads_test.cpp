@@ -5,7 +5,7 @@
 #include "ads_fakes.hpp"
 #include "fixtures/world_fixture.hpp"
 #include "platform/prefs/prefs_of.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
+#include "platform/services/sim/sim_ad_network_a.hpp"
 
 namespace tw::test {
 namespace {
@@ -25,7 +25,7 @@ class GateTest : public WorldFixture {
     behaviour->Script("open", open_ads);
     network = std::make_shared<SimAdNetworkA>(behaviour);
     network->Attach(world);
-    world.Services().Provide<SimAdNetworkA>(network);
+    world.Services().Provide<AuctionAdNetwork>(network);
     remote = world.CreateNode("Remote")->AddComponent<RemoteConfigController>();
     hub = world.CreateNode("Hub")->AddComponent<AdsControl>();
     hub->maxMediation = Handle<MaxSideStrategy>(world.CreateNode("Max")->AddComponent<SimOpenAdsSide>());
@@ -72,7 +72,7 @@ TEST_F(GateTest, FastConfigWaitsForTheFirstAppOpenLoad) {
   const double seconds = SecondsUntilDone(20);
   EXPECT_GT(seconds, 3.0);
   EXPECT_LT(seconds, 3.5);
-  EXPECT_TRUE(network->IsReady(SimAdFormat::AppOpen, "open"));
+  EXPECT_TRUE(network->IsReady(AdFormat::AppOpen, "open"));
 }
 
 TEST_F(GateTest, AFailedAppOpenLoadEndsTheWaitToo) {

@@ -96,6 +96,25 @@ TEST_F(GroupHandlerTest, AGroupThatContainsItselfAnswersFromItsOtherEntries) {
   EXPECT_EQ(clips->journal->size(), 3u);
 }
 
+TEST_F(GroupHandlerTest, AGroupOfGroupsOnOneHandlerMeasuresAndPlaysItsInnerGroup) {
+  auto& groups = concurrent->concurrentAnimationGroups;
+  groups[0].AnimationGroupName = "inner";
+  groups[0].animations.pop_back();  // inner = [a 1.0 s, b 2.5 s]
+  groups.push_back({});
+  groups.back().AnimationGroupName = "outer";
+  groups.back().animations = {{"inner", Handle<AnimationHandler>(concurrent)}};
+  for (bool live : {false, true}) {
+    SCOPED_TRACE(live ? "live testing" : "table");
+    concurrent->LiveTestingEnabled = live;
+    EXPECT_FLOAT_EQ(concurrent->getAnimationLength("outer"), 2.5f);
+    EXPECT_FLOAT_EQ(concurrent->getAnimationLength("inner"), 2.5f);
+    clips->journal->clear();
+    concurrent->playAnimation("outer");
+    EXPECT_EQ(*clips->journal, (Journal{"play:a", "play:b"}));
+  }
+  EXPECT_TRUE(log.Entries().empty());
+}
+
 }  // namespace
 }  // namespace tw::test
 

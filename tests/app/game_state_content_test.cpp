@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ads/remote_config_controller.hpp"
 #include "fixtures/world_fixture.hpp"
 #include "platform/core/world.hpp"
 #include "platform/prefs/prefs_of.hpp"
@@ -105,6 +106,26 @@ TEST_F(PlaceGameStateTest, BrokenDataStopsTheRunWithoutTouchingTheSave) {
   EXPECT_EQ(DataGameManager::Instance(), nullptr);
   EXPECT_TRUE(log.Contains("authored data: " + (assets.Path() / "data" / "ladders.json").string() + ": cannot be read"));
   EXPECT_EQ(PrefsOf(run.world.Services()).GetString("DataGame", ""), stored);
+}
+
+// The bag keeps the remote bonus-scale interval of the moment it was created; the hub's builder hands it down.
+class HubGameStateTest : public test::StateFixture {};
+
+TEST_F(HubGameStateTest, InventoryIsHandedTheRemoteIntervalOnceAtCreation) {
+  StartGameState();
+  content::PlaceHubGameState(world);
+  ASSERT_NE(PlayerInventory::Instance(), nullptr);
+  EXPECT_EQ(PlayerInventory::Instance()->count_fish_to_new_scale, 0);
+
+  for (const auto& root : std::vector<std::shared_ptr<Node>>(world.Roots())) world.Destroy(root.get());
+  Frames(1);
+  auto* remote = world.CreateNode("RemoteConfigController")->AddComponent<RemoteConfigController>();
+  remote->count_fish_to_new_scale = 3;
+  StartGameState();
+  content::PlaceHubGameState(world);
+  remote->count_fish_to_new_scale = 5;
+  ASSERT_NE(PlayerInventory::Instance(), nullptr);
+  EXPECT_EQ(PlayerInventory::Instance()->count_fish_to_new_scale, 3);
 }
 
 }  // namespace

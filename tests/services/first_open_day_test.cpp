@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/services/memory/local_clock_manual.hpp"
+#include "platform/services/local_clock_zones.hpp"
 
 namespace tw {
 namespace {
@@ -29,12 +33,32 @@ TEST(IsoDateTime, RefusesWhatIsNotADateAndTime) {
 }
 
 TEST(IsoDateTime, NowCarriesSevenFractionDigitsAndReadsBack) {
-  const IsoDateTime now = IsoDateTime::Now();
+  const IsoDateTime now = IsoDateTime::Now(ServiceRegistry{});
   EXPECT_EQ(now.fraction.size(), 7u);
   EXPECT_FALSE(now.utc);
   const auto back = IsoDateTime::Parse(now.ToText());
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, now);
+}
+
+TEST(IsoDateTime, NowIsTheWorldsLocalClocksNowWithItsOffset) {
+  struct Case {
+    int offset_minutes;
+    CivilDateTime civil;
+    const char* text;
+  };
+  const Case cases[] = {
+      {120, {2024, 5, 1, 10, 20, 30, 123}, "2024-05-01T10:20:30.1230000+02:00"},
+      {-330, {1999, 12, 31, 23, 59, 59, 999}, "1999-12-31T23:59:59.9990000-05:30"},
+      {0, {2030, 1, 2, 3, 4, 5, 0}, "2030-01-02T03:04:05.0000000+00:00"},
+  };
+  for (const Case& c : cases) {
+    auto clock = std::make_shared<ManualLocalClock>(std::make_shared<TableTimeZone>(c.offset_minutes), 0);
+    clock->SetLocal(c.civil);
+    ServiceRegistry services;
+    services.Provide<LocalClock>(clock);
+    EXPECT_EQ(IsoDateTime::Now(services).ToText(), c.text);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/json/json_read.hpp"
 #include "state/state_fixture.hpp"
 
 namespace tw {
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BreachCase{"fish.json", nullptr, nullptr, "cannot be read"},
         BreachCase{"fish.json", nullptr, "{\"BaseFishItems\": [", "malformed JSON: parse error at line 1, column 20"},
-        BreachCase{"fish.json", nullptr, "null", "holds no data"},
+        BreachCase{"fish.json", nullptr, "null", "empty document"},
         BreachCase{"fish.json", nullptr, "{\"BaseFishItems\": []}", "BaseFishItems: must hold at least one entry"},
         BreachCase{"fish.json", "\"star\": 1,", "\"star\": 0,", "BaseFishItems[0].star: must lie in 1..5"},
         BreachCase{"fish.json", "\"star\": 5,", "\"star\": 6,", "BaseFishItems[11].star: must lie in 1..5"},
@@ -149,6 +150,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "BaseDataRewardCollections[1].count_star: must be at least 1 and above the previous milestone's"},
         BreachCase{"collection.json", nullptr, "{}", "BaseDataRewardCollections: must hold at least one entry"},
         BreachCase{"game_state.json", "false", "\"no\"", "is_test: expected true or false"}));
+
+// A data file is read with the bounds of every JSON text, before any of its rules.
+TEST(AuthoredData, FilesPastTheReadersBoundsStopTheLoadNamingTheFile) {
+  struct Case {
+    const char* what;
+    std::string content;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"nested past the depth limit",
+       "{\"is_test\": false, \"notes\": " + std::string(5000, '[') + std::string(5000, ']') + "}",
+       "nested deeper than 64 levels"},
+      {"past the size limit", "{\"is_test\": false, \"notes\": \"" + std::string(kMaxJsonBytes, ' ') + "\"}",
+       "larger than 4194304 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataCopy copy;
+    copy.Write("game_state.json", c.content);
+    const AuthoredDataResult result = LoadAuthoredData(copy.Dir());
+    EXPECT_FALSE(result.data);
+    EXPECT_EQ(result.error, (copy.Dir() / "game_state.json").string() + ": " + c.error);
+  }
+}
 
 }  // namespace
 }  // namespace tw

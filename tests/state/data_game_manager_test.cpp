@@ -195,8 +195,58 @@ TEST_P(CorruptRecord, StartsFreshAndKeepsTheUnreadableText) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CorruptRecord,
                          ::testing::Values(CorruptCase{"{bad", true}, CorruptCase{R"({"Money":"x"})", true},
+                                           CorruptCase{R"({"MONEY":900,"HOOKUPGRADEPROGRESS":2})", true},
                                            CorruptCase{R"([50])", true}, CorruptCase{"\xff\xfe", true},
                                            CorruptCase{"null", false}, CorruptCase{"   ", false}));
+
+// Every unreadable text the player ever had stays somewhere: a later corruption takes the next numbered key.
+TEST_F(DataGameManagerTest, ASecondCorruptionKeepsTheFirstBackup) {
+  for (const char* text : {"{bad", R"({"Money":"x"})", "{bad"}) {
+    prefs->SetString("DataGame", text);
+    StartGameState();
+    for (const auto& root : std::vector<std::shared_ptr<Node>>(world.Roots())) world.Destroy(root.get());
+    Frames(1);
+  }
+  EXPECT_EQ(Stored("DataGame_corrupt"), "{bad");
+  EXPECT_EQ(Stored("DataGame_corrupt_2"), R"({"Money":"x"})");
+  EXPECT_FALSE(prefs->HasKey("DataGame_corrupt_3")) << "the same text again is kept once";
+  EXPECT_EQ(log.Count(LogLevel::Error, "Stored DataGame unreadable; kept under DataGame_corrupt_2"), 1);
+  EXPECT_EQ(Stored("DataGame"), kFreshRecord);
+}
+
+// A record the store cannot read is not a missing one: it is left as it is, and the run plays from defaults
+// without writing over it.
+TEST_F(DataGameManagerTest, ARecordTheStoreCannotReadIsNeverWrittenOver) {
+  prefs->SetInt("DataGame", 7);
+  StartAnalytics();
+  DataGameManager& manager = StartGameState();
+  EXPECT_EQ(manager.GetMoney(), 50);
+  EXPECT_FALSE(manager.IsFirstTimeOpenApp()) << "a record exists, so this is no first start";
+  manager.AddMoney(10);
+  manager.UpgradeHook();
+  manager.AddFishInCollection("Salmon");
+  EXPECT_EQ(prefs->Writes("DataGame"), 1) << "only the test's own set";
+  EXPECT_EQ(prefs->GetInt("DataGame", 0), 7);
+  EXPECT_FALSE(prefs->HasKey("DataGame_corrupt"));
+  EXPECT_EQ(log.Count(LogLevel::Error, "Stored DataGame could not be read from the preferences store; it is kept "
+                                       "as it is and this run does not save it"),
+            1);
+}
+
+// The new species and the star total beside it land in one commit, after the collection events and the notice.
+TEST_F(DataGameManagerTest, ANewSpeciesAndItsStarTotalLandTogether) {
+  StartAnalytics();
+  DataGameManager& manager = StartGameState();
+  std::vector<std::string> heard;
+  manager.CollectionStatus.Add([&](const std::string& name, int star) {
+    heard.push_back("status " + name + " " + std::to_string(star));
+  });
+  manager.CollectionNotice.Add([&](const std::string& name) { heard.push_back("notice " + name); });
+  prefs->ResetWrites();
+  manager.AddFishInCollection("Salmon");
+  EXPECT_EQ(heard, (std::vector<std::string>{"status Salmon 3", "notice Salmon"}));
+  EXPECT_EQ(prefs->Commits(), (std::vector<std::vector<std::string>>{{"Star_unlock", "DataGame"}}));
+}
 
 TEST_F(DataGameManagerTest, UpgradesRaiseTheLevelSaveAndLogTheNewLevel) {
   StartAnalytics();

@@ -70,8 +70,11 @@ TEST_P(DataGameRead, FollowsTheRecordRules) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataGameRead,
     ::testing::Values(ReadCase{R"({"Money":5,"First_open":false})", true, 5, false},
-                      // Keys match in exact case only.
-                      ReadCase{R"({"money":5})", true, 50, true},
+                      // Keys match in exact case only, and a record with none of its keys is a damaged one.
+                      ReadCase{R"({"money":5})", false, 50, true},
+                      ReadCase{R"({"money":5,"first_open":false,"bagUpgradeProgress":2})", false, 50, true},
+                      ReadCase{"{}", false, 50, true},
+                      ReadCase{R"({"money":5,"First_open":false})", true, 50, false},
                       // A null value keeps the constructor's value, numbers and flags included.
                       ReadCase{R"({"Money":null,"First_open":null})", true, 50, true},
                       ReadCase{R"({"Money":7,"Unknown":[1,2]})", true, 7, true},

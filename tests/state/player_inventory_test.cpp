@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "ads/remote_config_controller.hpp"
 #include "state/state_fixture.hpp"
 
 namespace tw {
@@ -169,8 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{R"({"unscaledFish":[null]})", true},
                       StoredCase{R"({"scaledFish":[{"fish_name":5,"value":1}]})", true},
                       StoredCase{R"({"scaledFish":[{"fish_name":"Sardine","value":"big"}]})", true},
-                      StoredCase{R"({"unscaledfish":[{"fish_name":"Sardine"}]})", false},
-                      StoredCase{"null", false}, StoredCase{R"({"unscaledFish":null})", false}));
+                      // A damaged queue name or a null queue would empty that queue without a word.
+                      StoredCase{R"({"unscaledfish":[{"fish_name":"Sardine"}]})", true},
+                      StoredCase{R"({"unscaledFish":[],"scaledFisH":[{"fish_name":"Sardine","value":3}]})", true},
+                      StoredCase{R"({"unscaledFish":null})", true}, StoredCase{"{}", true},
+                      StoredCase{"null", false}));
 
 TEST_F(PlayerInventoryTest, ProcessingTakesTheFishOnlyWhenItEnds) {
   PlayerInventory& inventory = StartInventory();
@@ -211,17 +213,23 @@ TEST_F(PlayerInventoryTest, RefusedDishKeepsTheCaughtFish) {
   EXPECT_EQ(inventory.GetUnscaledFishList().size(), 1u);
 }
 
-TEST_F(PlayerInventoryTest, CopiesTheRemoteIntervalOnceAtCreation) {
-  {
-    PlayerInventory& without_remote = StartInventory();
-    EXPECT_EQ(without_remote.count_fish_to_new_scale, 0);
-  }
+// A bag that was never loaded is never saved: the stored fish wait for a run that can read them.
+TEST_F(PlayerInventoryTest, ABagThatWasNotLoadedIsNeverSaved) {
+  const std::string stored = R"({"unscaledFish":[{"fish_name":"Salmon"}],"scaledFish":[]})";
+  prefs->SetString("DataInventory", stored);
+  auto* without_game = world.CreateNode("PlayerInventory")->AddComponent<PlayerInventory>();
+  without_game->RemoveFishItemScaled(nullptr);
+  without_game->CommitProcessedFish(nullptr);
+  without_game->getNextScaledFish();
+  EXPECT_EQ(prefs->Writes("DataInventory"), 1) << "only the test's own set";
+  EXPECT_EQ(Stored("DataInventory"), stored);
+
   Restart();
-  auto* remote = world.CreateNode("RemoteConfigController")->AddComponent<RemoteConfigController>();
-  remote->count_fish_to_new_scale = 3;
-  PlayerInventory& inventory = StartInventory();
-  remote->count_fish_to_new_scale = 5;
-  EXPECT_EQ(inventory.count_fish_to_new_scale, 3);
+  prefs->SetInt("DataInventory", 4);
+  PlayerInventory& unreadable = StartInventory();
+  EXPECT_TRUE(unreadable.AddUnScaledFish(Caught("Sardine")));
+  EXPECT_EQ(prefs->GetInt("DataInventory", 0), 4);
+  EXPECT_FALSE(prefs->HasKey("DataInventory_corrupt"));
 }
 
 TEST_F(PlayerInventoryTest, SecondCopyRemovesItselfAndIsNotFound) {

@@ -27,6 +27,8 @@ class ShopTest : public test::StateFixture {
       launcher->obj_rod = rod_node->GetHandle();
     }
     stats = world.CreateNode("PlayerStats")->AddComponent<PlayerStats>();
+    // Placed before the gear it follows, the launcher is connected to it as the hub's builder would.
+    if (launcher) launcher->ListenTo(*stats);
     shop = world.CreateNode("ShopManager")->AddComponent<ShopManager>();
     Frames(1);
     shop->PurchaseSuccessful.Add([this](std::shared_ptr<const Item> item) { successes.push_back(item); });
@@ -188,6 +190,23 @@ TEST_F(ShopTest, RodPurchaseShowsTheRodsPicture) {
   EXPECT_EQ(launcher->sprite_rod, "art/gear/rod_carbon.svg");
 }
 
+// Each hub load brings a new rod launcher for the same gear: it follows the gear by itself and takes its
+// listeners away when its hub goes.
+TEST_F(ShopTest, ALauncherOfALaterHubFollowsTheGearAndLeavesNoListenerBehind) {
+  StartHub(1000, /*with_rod=*/false);
+  for (int hub = 0; hub < 2; ++hub) {
+    Node* rod = world.CreateNode("Rod");
+    auto* later = world.CreateNode("RodLauncher")->AddComponent<RodLauncher>();
+    later->obj_rod = rod->GetHandle();
+    shop->RodUpgrade(false);
+    EXPECT_EQ(later->sprite_rod, stats->currentRod->DisplayImage);
+    world.Destroy(&later->GetNode());
+    Frames(1);
+    EXPECT_TRUE(stats->RodShown.Empty() && stats->RodHidden.Empty() && stats->RodChanged.Empty()) << hub;
+  }
+  EXPECT_EQ(stats->currentRod->DisplayName, "Legend Rod");
+}
+
 TEST_F(ShopTest, PaidPurchaseWithoutTheRodOnTheBoatStillDeliversWhatWasPaidFor) {
   StartHub(1000, /*with_rod=*/false);
   shop->HookUpgrade(true);
@@ -206,6 +225,7 @@ TEST_F(ShopTest, ShopStartsFromTheSavedLevelsAndEquipsThem) {
   auto* rod_launcher = world.CreateNode("RodLauncher")->AddComponent<RodLauncher>();
   rod_launcher->obj_rod = rod->GetHandle();
   auto* gear = world.CreateNode("PlayerStats")->AddComponent<PlayerStats>();
+  rod_launcher->ListenTo(*gear);
   auto* shop_manager = world.CreateNode("ShopManager")->AddComponent<ShopManager>();
   Frames(1);
   EXPECT_EQ(gear->currentHook->DisplayName, "1");
@@ -218,6 +238,17 @@ TEST_F(ShopTest, ShopStartsFromTheSavedLevelsAndEquipsThem) {
   EXPECT_FLOAT_EQ(shop_manager->GetHookUpgradeProgress(), 1.0f / 3.0f);
   EXPECT_FLOAT_EQ(shop_manager->GetRodUpgradeProgress(), 2.0f / 3.0f);
   EXPECT_EQ(shop_manager->GetKnifeUpgradeProgress(), 0);
+}
+
+// The charge and the raised level are one commit: no moment holds the money taken and the old level.
+TEST_F(ShopTest, APaidPurchaseCommitsTheChargeAndTheLevelTogether) {
+  StartHub(1000);
+  prefs->ResetWrites();
+  shop->HookUpgrade(true);
+  EXPECT_EQ(prefs->Writes("DataGame"), 2);
+  EXPECT_EQ(prefs->Commits(), (std::vector<std::vector<std::string>>{{"DataGame", "DataGame"}}));
+  EXPECT_EQ(SavedMoney(), 850);
+  EXPECT_EQ(analytics->Events(), (std::vector<AnalyticsEvent>{{"Upgrade_11", {{"Hook", "1"}}}}));
 }
 
 TEST_F(ShopTest, FundsGoThroughTheGameStateAndItsClamp) {

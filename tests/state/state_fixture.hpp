@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fixtures/world_fixture.hpp"
 #include "platform/prefs/memory_prefs.hpp"
@@ -39,23 +40,47 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
-/// An in-memory store that counts the writes per key, to tell "saved" from "not saved".
+/// An in-memory store that counts the writes per key, to tell "saved" from "not saved", and records the keys
+/// of each commit: a set on its own, or every set of an outermost transaction.
 class CountingPrefs : public MemoryPrefs {
  public:
   int Writes(const std::string& key) const {
     auto it = writes_.find(key);
     return it == writes_.end() ? 0 : it->second;
   }
-  void ResetWrites() { writes_.clear(); }
+  void ResetWrites() {
+    writes_.clear();
+    commits_.clear();
+  }
+  const std::vector<std::vector<std::string>>& Commits() const { return commits_; }
 
  protected:
   bool Store(std::string_view key, const PrefValue& value) override {
     ++writes_[std::string(key)];
+    if (depth_ == 0) {
+      commits_.push_back({std::string(key)});
+    } else {
+      pending_.emplace_back(key);
+    }
     return MemoryPrefs::Store(key, value);
+  }
+  void BeginWrites() override {
+    MemoryPrefs::BeginWrites();
+    ++depth_;
+  }
+  void EndWrites(bool keep) override {
+    if (--depth_ == 0) {
+      if (keep && !pending_.empty()) commits_.push_back(pending_);
+      pending_.clear();
+    }
+    MemoryPrefs::EndWrites(keep);
   }
 
  private:
   std::map<std::string, int> writes_;
+  std::vector<std::vector<std::string>> commits_;
+  std::vector<std::string> pending_;
+  int depth_ = 0;
 };
 
 template <class T>
@@ -128,10 +153,12 @@ class StateFixture : public WorldFixture {
     return *wrapper;
   }
 
-  /// The game state with `tables`, after its start (the record loaded, fitted and saved).
+  /// The game state with `tables`, after its start (the record loaded, fitted and saved); the analytics wrapper,
+  /// when there is one, listens to it as the loading scene connects them.
   DataGameManager& StartGameState(const AuthoredData& tables = SmallTables()) {
     auto* manager = world.CreateNode("DataGameManager")->AddComponent<DataGameManager>();
     ApplyAuthoredData(tables, *manager);
+    if (FirebaseManager* wrapper = FirebaseManager::Instance()) wrapper->ListenTo(*manager);
     Frames(1);
     return *manager;
   }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 
@@ -85,6 +86,42 @@ TEST_F(SqliteRecordsTest, CorruptRecordIsKeptUnderItsBackupKeyInTheFile) {
   EXPECT_EQ(Stored("DataGame_corrupt"), "{\"Money\":12,");
   EXPECT_NE(Stored("DataGame").find(R"("Money":50,)"), std::string::npos);
   CloseStore();
+}
+
+// A damaged row in the file is not a missing record: neither record is written over, and the next run that can
+// read them finds the player's progress.
+TEST_F(SqliteRecordsTest, DamagedRowsAreLeftAsTheyAre) {
+  OpenStore();
+  CloseStore();
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.Path() / SqlitePrefs::kFileName).c_str(), &raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw,
+                         "INSERT INTO prefs VALUES ('DataGame', 'string', 900), "
+                         "('DataInventory', 'string', x'7b7d')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(raw);
+
+  OpenStore();
+  StartAnalytics();
+  DataGameManager& game = StartGameState();
+  auto* inventory = world.CreateNode("PlayerInventory")->AddComponent<PlayerInventory>();
+  game.AddMoney(5);
+  inventory->AddUnScaledFish(game.GetFishItem("Salmon")->Clone());
+  CloseStore();
+
+  ASSERT_EQ(sqlite3_open((dir.Path() / SqlitePrefs::kFileName).c_str(), &raw), SQLITE_OK);
+  sqlite3_stmt* rows = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT key, typeof(value) FROM prefs WHERE key LIKE 'Data%' ORDER BY key", -1,
+                               &rows, nullptr),
+            SQLITE_OK);
+  std::vector<std::string> found;
+  while (sqlite3_step(rows) == SQLITE_ROW)
+    found.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0))) + " " +
+                    reinterpret_cast<const char*>(sqlite3_column_text(rows, 1)));
+  sqlite3_finalize(rows);
+  sqlite3_close(raw);
+  EXPECT_EQ(found, (std::vector<std::string>{"DataGame integer", "DataInventory blob"}));
 }
 
 }  // namespace

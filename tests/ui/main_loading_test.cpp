@@ -71,7 +71,7 @@ TEST_F(MainLoadingTest, TheBarDecidesWhenTheHubLoads) {
 
 TEST_F(MainLoadingTest, TheFrameRateIsSetOnceTheScreenIsUp) {
   world.LoadSceneNow(0);
-  EXPECT_EQ(world.TargetFrameRate(), MainLoading::kTargetFrameRate);
+  EXPECT_EQ(world.TargetFrameRate(), 90);
   Frames(20, kDt);
   EXPECT_NEAR(slider->Value(), 0.1f, 0.01f) << "one second at 0.1 per second";
 }

@@ -2,9 +2,14 @@
 
 #include "ads/ads_control.hpp"
 #include "ads/bid_mediation/tier_pick.hpp"
+#include "ads/networks/ad_networks.hpp"
 #include "platform/core/world.hpp"
 
 namespace tw {
+
+AdmobVsMaxMediationManager::AdmobVsMaxMediationManager()
+    : interstitialAdmob(AdFormat::Interstitial, *this, {}, [this] { CalLoadInter(); }),
+      rewardedAdmob(AdFormat::Rewarded, *this, {}, [this] { CalLoadRW(); }) {}
 
 void AdmobVsMaxMediationManager::Init(const BidMediationSettings& settings) { Apply(settings, false); }
 
@@ -44,7 +49,7 @@ void AdmobVsMaxMediationManager::Apply(const BidMediationSettings& s, bool resta
 }
 
 void AdmobVsMaxMediationManager::StartMax() {
-  auto network = GetWorld().Services().Get<SimAdNetworkA>();
+  auto network = AuctionNetwork(GetWorld().Services());
   if (!network) return;
   max_ = network;
   // One handler per start: it removes itself when it runs, so every start is handled exactly once.
@@ -57,7 +62,7 @@ void AdmobVsMaxMediationManager::StartMax() {
   network->InitializeSdk();
 }
 
-void AdmobVsMaxMediationManager::OnMaxStarted(const SimSdkConfiguration& configuration) {
+void AdmobVsMaxMediationManager::OnMaxStarted(const AdSdkConfiguration& configuration) {
   if (auto network = Max()) network->SdkInitialized.Remove(this, &AdmobVsMaxMediationManager::OnMaxStarted);
   maxStartedSubscribed_ = false;
   AdsControl* hub = AdsControl::Instance();
@@ -79,7 +84,7 @@ void AdmobVsMaxMediationManager::OnMaxStarted(const SimSdkConfiguration& configu
 }
 
 void AdmobVsMaxMediationManager::StartAdmob() {
-  auto network = GetWorld().Services().Get<SimAdNetworkB>();
+  auto network = UnitNetwork(GetWorld().Services());
   if (!network) return;
   initAdmob = true;
   initingAdmob = true;
@@ -97,40 +102,6 @@ void AdmobVsMaxMediationManager::OnAdmobStarted() {
     hub->isCanShowBanner = true;
   }
   if (typeOpenAd == 1) InitOpenAds();
-}
-
-// --- tier picks ---
-
-std::string AdmobVsMaxMediationManager::GetIDFA(double curV) {
-  if (AdmobInterstitialBusy()) return {};
-  const StructID* tier = PickTier(listManualIDFA, TierTarget(curV, valueAdd));
-  if (!tier) return {};
-  valueFAAdmob = tier->Value;
-  return tier->Id;
-}
-
-std::string AdmobVsMaxMediationManager::GetIDFAWithBenchmark(double curV) {
-  if (AdmobInterstitialBusy()) return {};
-  const StructID* tier = PickTierWithBenchmark(listManualIDFA, benchmarkFA, TierTarget(curV, valueAdd));
-  if (!tier) return {};
-  valueFAAdmob = tier->Value;
-  return tier->Id;
-}
-
-std::string AdmobVsMaxMediationManager::GetIDRW(double curV) {
-  if (AdmobRewardedBusy()) return {};
-  const StructID* tier = PickTier(listManualIDRW, TierTarget(curV, valueAdd));
-  if (!tier) return {};
-  valueRWAdmob = tier->Value;
-  return tier->Id;
-}
-
-std::string AdmobVsMaxMediationManager::GetIDRWWithBenchmark(double curV) {
-  if (AdmobRewardedBusy()) return {};
-  const StructID* tier = PickTierWithBenchmark(listManualIDRW, benchmarkRW, TierTarget(curV, valueAdd));
-  if (!tier) return {};
-  valueRWAdmob = tier->Value;
-  return tier->Id;
 }
 
 }  // namespace tw

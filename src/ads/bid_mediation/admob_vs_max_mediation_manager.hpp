@@ -4,8 +4,9 @@
 #include <string>
 
 #include "ads/mediation_strategy.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
-#include "platform/services/sim_ad_network_b.hpp"
+#include "ads/networks/admob_full_screen_slot.hpp"
+#include "platform/services/auction_ad_network.hpp"
+#include "platform/services/unit_ad_network.hpp"
 
 namespace tw {
 
@@ -22,6 +23,8 @@ class AdmobVsMaxMediationManager : public BidMediationStrategy {
  public:
   static constexpr const char* kAdmobPlatform = "admob_sdk";
   static constexpr const char* kMaxPlatform = "applovin_max_sdk";
+
+  AdmobVsMaxMediationManager();
 
   std::string_view TypeName() const override { return "AdmobVsMaxMediationManager"; }
 
@@ -87,81 +90,81 @@ class AdmobVsMaxMediationManager : public BidMediationStrategy {
   std::string admobAdapterForAdjust = kAdmobPlatform;
   std::string maxAdapterForAdjust = kMaxPlatform;
   int openAdsRetryAttempt = 0;
-  std::shared_ptr<SimFullScreenAdB> appOpenAdAdmob;
+  std::shared_ptr<UnitFullScreenAd> appOpenAdAdmob;
   int interstitialRetryAttempt = 0;
   double faValueMax = 0;
-  std::shared_ptr<SimFullScreenAdB> interstitialAd;
-  bool isLoadingFAAdmob = false;
   double valueFAAdmob = 0;
   int rewardedRetryAttempt = 0;
   double rwValueMax = 0;
-  std::shared_ptr<SimFullScreenAdB> _rewardedAd;
-  bool isLoadingRWAdmob = false;
   double valueRWAdmob = 0;
   bool isShowingBanner = false;
 
-  // Whether each held AdMob ad is on screen: shown, and no close or failure yet. Such an ad can no longer show,
-  // but destroying it would lose its close event and leave the game waiting for the end of the ad.
+  // The AdMob interstitial and rewarded ad: the held ad, its load in flight and whether it is on screen.
+  AdmobFullScreenSlot interstitialAdmob;
+  AdmobFullScreenSlot rewardedAdmob;
+
+  // Whether the held AdMob app-open ad is on screen: shown, and no close or failure yet. Such an ad can no longer
+  // show, but destroying it would lose its close event and leave the game waiting for the end of the ad.
   bool openAdAdmobOnScreen = false;
-  bool interstitialAdOnScreen = false;
-  bool rewardedAdOnScreen = false;
 
  private:
   void Apply(const BidMediationSettings& settings, bool restartMax);
   void StartMax();
-  void OnMaxStarted(const SimSdkConfiguration& configuration);
+  void OnMaxStarted(const AdSdkConfiguration& configuration);
   void StartAdmob();
   void OnAdmobStarted();
-  std::shared_ptr<SimAdNetworkA> Max() const { return max_.lock(); }
+  std::shared_ptr<AuctionAdNetwork> Max() const { return max_.lock(); }
 
   // App-open.
   void InitOpenAds();
-  void OnOpenAdsLoaded(const std::string& unit, const SimAdInfo& info);
-  void OnOpenAdsLoadFailed(const std::string& unit, const SimAdError& error);
-  void OnOpenAdsHidden(const std::string& unit, const SimAdInfo& info);
-  void OnOpenAdsDisplayFailed(const std::string& unit, const SimAdError& error, const SimAdInfo& info);
-  void HoldAppOpenAd(std::shared_ptr<SimFullScreenAdB> ad);
+  void OnOpenAdsLoaded(const std::string& unit, const AdInfo& info);
+  void OnOpenAdsLoadFailed(const std::string& unit, const AdError& error);
+  void OnOpenAdsHidden(const std::string& unit, const AdInfo& info);
+  void OnOpenAdsDisplayFailed(const std::string& unit, const AdError& error, const AdInfo& info);
+  void HoldAppOpenAd(std::shared_ptr<UnitFullScreenAd> ad);
   void EndAppOpenAdAdmob();
   void RetryOpenAds();
 
   // Interstitials.
   void InitializeInterstitialAds();
-  void OnInterstitialLoaded(const std::string& unit, const SimAdInfo& info);
-  void OnInterstitialLoadFailed(const std::string& unit, const SimAdError& error);
-  void OnInterstitialDisplayFailed(const std::string& unit, const SimAdError& error, const SimAdInfo& info);
-  void OnInterstitialHidden(const std::string& unit, const SimAdInfo& info);
-  void EndInterstitialMax();
-  void HoldInterstitial(std::shared_ptr<SimFullScreenAdB> ad);
-  void EndInterstitialAdmob();
   void CalLoadInter();
-  bool AdmobInterstitialBusy() const;
 
   // Rewarded ads.
   void InitializeRewardedAds();
-  void OnRewardedLoaded(const std::string& unit, const SimAdInfo& info);
-  void OnRewardedLoadFailed(const std::string& unit, const SimAdError& error);
-  void OnRewardedDisplayFailed(const std::string& unit, const SimAdError& error, const SimAdInfo& info);
-  void OnRewardedDisplayed(const std::string& unit, const SimAdInfo& info);
-  void OnRewardedClicked(const std::string& unit, const SimAdInfo& info);
-  void OnRewardedHidden(const std::string& unit, const SimAdInfo& info);
-  void OnRewardReceived(const std::string& unit, const SimAdInfo& info);
-  void EndRewardedMax();
-  void HoldRewarded(std::shared_ptr<SimFullScreenAdB> ad);
-  void EndRewardedAdmob();
   void CalLoadRW();
-  bool AdmobRewardedBusy() const;
   bool AdmobRewardedReady() const;
-  void ShowAdmobRewarded(AdsControl& hub);
+
+  // One AdMob format of this strategy, named by its members, so that what both formats do is written once.
+  struct AdmobFormat {
+    AdmobFullScreenSlot AdmobVsMaxMediationManager::*slot;
+    StructIDList AdmobVsMaxMediationManager::*tiers;
+    std::shared_ptr<StructID> AdmobVsMaxMediationManager::*benchmark;
+    double AdmobVsMaxMediationManager::*value;  // the picked tier's Value, per thousand impressions
+  };
+  using LoadAdmobFn = void (AdmobVsMaxMediationManager::*)(double, bool);
+  using LoadMaxFn = void (AdmobVsMaxMediationManager::*)();
+  /// Subscribes the MAX format's events once (`subscribed`), then loads its unit.
+  void InitializeMaxFormat(AdFormat format, bool& subscribed, int& retryAttempt, double& valueMax,
+                           LoadAdmobFn loadAdmob, LoadMaxFn loadMax);
+  static const AdmobFormat kInterstitialAdmob;
+  static const AdmobFormat kRewardedAdmob;
+  /// The tier to load for a MAX price `curV`; the empty text while the format's AdMob ad must not be replaced.
+  std::string PickAdmob(const AdmobFormat& format, double curV, bool withBenchmark);
+  void LoadAdmob(const AdmobFormat& format, double curV, bool withBenchmark);
+  /// After an AdMob ad ends: the next load of its format from its own floor, a moment later in real time.
+  void ReloadAdmob(const AdmobFormat& format);
+  /// Shows the dearer ready ad of a format; whether one was ready. Ties go to AdMob.
+  bool ShowDearer(AdsControl& hub, AdFormat format, const std::string& maxUnit, bool maxReady, double valueMax,
+                  const AdmobFormat& admob);
 
   // Banner.
   void InitializeBannerAds();
 
-  std::weak_ptr<SimAdNetworkA> max_;
+  std::weak_ptr<AuctionAdNetwork> max_;
   bool maxStartedSubscribed_ = false;
   bool openAdsSubscribed_ = false;
   bool interstitialSubscribed_ = false;
   bool rewardedSubscribed_ = false;
-  bool bannerSubscribed_ = false;
 };
 
 }  // namespace tw

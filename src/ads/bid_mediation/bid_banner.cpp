@@ -2,25 +2,12 @@
 
 #include "ads/ads_control.hpp"
 #include "ads/bid_mediation/admob_vs_max_mediation_manager.hpp"
-#include "ads/floor_mediation/max_revenue_subscription.hpp"
+#include "ads/networks/auction_banner.hpp"
 
 namespace tw {
 
 void AdmobVsMaxMediationManager::InitializeBannerAds() {
-  auto network = Max();
-  if (!network) return;
-  if (!bannerSubscribed_) {
-    bannerSubscribed_ = true;
-    SubscribeMaxRevenueOnce(GetWorld(), *network, SimAdFormat::Banner);
-  }
-  network->CreateBanner(idBNMax, "top_right");
-  network->SetBannerExtraParameter(idBNMax, "adaptive_baner", "true");
-  // A show asked for before the SDK had started must not be lost when the banner appears.
-  if (isShowingBanner) {
-    network->ShowBanner(idBNMax);
-  } else {
-    network->HideBanner(idBNMax);
-  }
+  if (auto network = Max()) CreateAuctionBanner(GetWorld(), network, idBNMax, isShowingBanner);
 }
 
 void AdmobVsMaxMediationManager::ShowBanner() {

@@ -1,10 +1,11 @@
 // App-open ads of the bid-matched strategy, on MAX or on AdMob as the record's app-open type says.
 
+#include "ads/networks/ad_networks.hpp"
 #include "ads/ads_control.hpp"
 #include "ads/bid_mediation/admob_vs_max_mediation_manager.hpp"
 #include "ads/firebase_event.hpp"
 #include "ads/floor_mediation/load_delays.hpp"
-#include "ads/floor_mediation/max_revenue_subscription.hpp"
+#include "ads/networks/max_revenue_subscription.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 
@@ -25,19 +26,19 @@ void AdmobVsMaxMediationManager::InitOpenAds() {
   auto network = Max();
   if (typeOpenAd == 0 && network && !openAdsSubscribed_) {
     openAdsSubscribed_ = true;
-    auto& events = network->Events(SimAdFormat::AppOpen);
+    auto& events = network->Events(AdFormat::AppOpen);
     events.Loaded.Add(this, &AdmobVsMaxMediationManager::OnOpenAdsLoaded);
     events.LoadFailed.Add(this, &AdmobVsMaxMediationManager::OnOpenAdsLoadFailed);
     events.Hidden.Add(this, &AdmobVsMaxMediationManager::OnOpenAdsHidden);
     events.DisplayFailed.Add(this, &AdmobVsMaxMediationManager::OnOpenAdsDisplayFailed);
-    SubscribeMaxRevenueOnce(GetWorld(), *network, SimAdFormat::AppOpen);
+    SubscribeMaxRevenueOnce(GetWorld(), network, AdFormat::AppOpen);
   }
   LoadOpenAds();
 }
 
 void AdmobVsMaxMediationManager::LoadOpenAds() {
   if (typeOpenAd != 0) return LoadAppOpenAdAdmob();
-  if (auto network = Max()) network->Load(SimAdFormat::AppOpen, idOpenAds);
+  if (auto network = Max()) network->Load(AdFormat::AppOpen, idOpenAds);
 }
 
 void AdmobVsMaxMediationManager::RetryOpenAds() {
@@ -46,19 +47,19 @@ void AdmobVsMaxMediationManager::RetryOpenAds() {
   Invoke("LoadOpenAds", BackoffSeconds(openAdsRetryAttempt), [this] { LoadOpenAds(); });
 }
 
-void AdmobVsMaxMediationManager::OnOpenAdsLoaded(const std::string&, const SimAdInfo&) { SetOpenAdsDone(); }
+void AdmobVsMaxMediationManager::OnOpenAdsLoaded(const std::string&, const AdInfo&) { SetOpenAdsDone(); }
 
-void AdmobVsMaxMediationManager::OnOpenAdsLoadFailed(const std::string&, const SimAdError&) {
+void AdmobVsMaxMediationManager::OnOpenAdsLoadFailed(const std::string&, const AdError&) {
   SetOpenAdsDone();
   RetryOpenAds();
 }
 
-void AdmobVsMaxMediationManager::OnOpenAdsHidden(const std::string&, const SimAdInfo&) {
+void AdmobVsMaxMediationManager::OnOpenAdsHidden(const std::string&, const AdInfo&) {
   ClearShowingAds();
   LoadOpenAds();
 }
 
-void AdmobVsMaxMediationManager::OnOpenAdsDisplayFailed(const std::string&, const SimAdError&, const SimAdInfo&) {
+void AdmobVsMaxMediationManager::OnOpenAdsDisplayFailed(const std::string&, const AdError&, const AdInfo&) {
   ClearShowingAds();
   LoadOpenAds();
 }
@@ -66,7 +67,7 @@ void AdmobVsMaxMediationManager::OnOpenAdsDisplayFailed(const std::string&, cons
 void AdmobVsMaxMediationManager::LoadAppOpenAdAdmob() {
   // The ad on screen reports its close, and the close loads the next one.
   if (openAdAdmobOnScreen) return;
-  auto network = GetWorld().Services().Get<SimAdNetworkB>();
+  auto network = UnitNetwork(GetWorld().Services());
   if (!network) return;
   if (appOpenAdAdmob) {
     appOpenAdAdmob->Destroy();
@@ -74,8 +75,8 @@ void AdmobVsMaxMediationManager::LoadAppOpenAdAdmob() {
   }
   Log::Info("Loading the app open ad.");
   Handle<AdmobVsMaxMediationManager> self(this);
-  network->Load(SimAdFormat::AppOpen, idOpenAdAdmob, SimAdRequest{},
-                [self](std::shared_ptr<SimFullScreenAdB> ad, const std::string& error) {
+  network->Load(AdFormat::AppOpen, idOpenAdAdmob, AdRequest{},
+                [self](std::shared_ptr<UnitFullScreenAd> ad, const std::string& error) {
                   AdmobVsMaxMediationManager* manager = self.Get();
                   if (!manager) {
                     if (ad) ad->Destroy();
@@ -93,7 +94,7 @@ void AdmobVsMaxMediationManager::LoadAppOpenAdAdmob() {
                 });
 }
 
-void AdmobVsMaxMediationManager::HoldAppOpenAd(std::shared_ptr<SimFullScreenAdB> ad) {
+void AdmobVsMaxMediationManager::HoldAppOpenAd(std::shared_ptr<UnitFullScreenAd> ad) {
   // A result that arrives while the held ad is on screen must not replace it: that ad's close event is still due.
   if (openAdAdmobOnScreen) {
     ad->Destroy();
@@ -102,7 +103,7 @@ void AdmobVsMaxMediationManager::HoldAppOpenAd(std::shared_ptr<SimFullScreenAdB>
   if (appOpenAdAdmob) appOpenAdAdmob->Destroy();
   appOpenAdAdmob = std::move(ad);
   Handle<AdmobVsMaxMediationManager> self(this);
-  appOpenAdAdmob->Paid.Add(self, [this](const SimAdValue& value) {
+  appOpenAdAdmob->Paid.Add(self, [this](const AdPaidValue& value) {
     const float revenue = static_cast<float>(value.value_micros) / 1000000.0f;
     FirebaseEvent::LogEventAdsImpresstion(GetWorld(), kAdmobPlatform, "", "", revenue, kAdmobPlatform);
     Log::Info("App open ad paid " + std::to_string(value.value_micros) + " " + value.currency_code + ".");
@@ -137,9 +138,9 @@ bool AdmobVsMaxMediationManager::ShowOpenAdIfReady() {
     return true;
   }
   auto network = Max();
-  if (!network || !network->IsReady(SimAdFormat::AppOpen, idOpenAds)) return false;
+  if (!network || !network->IsReady(AdFormat::AppOpen, idOpenAds)) return false;
   hub->isShowingAds = true;
-  network->Show(SimAdFormat::AppOpen, idOpenAds);
+  network->Show(AdFormat::AppOpen, idOpenAds);
   return true;
 }
 

@@ -1,6 +1,5 @@
 #include "ads/floor_mediation/admob_auto_floor_manager.hpp"
 
-#include "ads/floor_mediation/admob_sdk_start.hpp"
 #include "ads/floor_mediation/load_delays.hpp"
 
 namespace tw {
@@ -12,14 +11,6 @@ void SortWaterfall(const std::shared_ptr<DataAdmobAutoFloor>& data) {
 
 }  // namespace
 
-AdmobAutoFloorManager::AdmobAutoFloorManager()
-    : interstitial_(SimAdFormat::Interstitial, *this,
-                    FloorWalkStep(*this, indexInList, delayTime, "CallLoadFA", [this] { CallLoadFA(); }),
-                    [this] { CallLoadFA(); }),
-      rewarded_(SimAdFormat::Rewarded, *this,
-                FloorWalkStep(*this, indexInListRW, delayTime, "CallLoadRW", [this] { CallLoadRW(); }),
-                [this] { CallLoadRW(); }) {}
-
 void AdmobAutoFloorManager::Init(std::shared_ptr<DataAdmobAutoFloor> dataFA, std::shared_ptr<DataAdmobAutoFloor> dataRW,
                                  std::shared_ptr<DataAdmobAutoFloor>, float delay, float reload) {
   listManualIDFA = std::move(dataFA);
@@ -29,15 +20,6 @@ void AdmobAutoFloorManager::Init(std::shared_ptr<DataAdmobAutoFloor> dataFA, std
   listManualIDRW = std::move(dataRW);
   SortWaterfall(listManualIDRW);
   InitAdmobSDK();
-}
-
-void AdmobAutoFloorManager::InitAdmobSDK() {
-  if (initAdmob) return;
-  initAdmob = StartAdmobForFloors(*this, [this] {
-    isInit = true;
-    CallLoadFA();
-    CallLoadRW();
-  });
 }
 
 bool AdmobAutoFloorManager::Step(const std::shared_ptr<DataAdmobAutoFloor>& data, int& index, const char* name,
@@ -69,17 +51,9 @@ void AdmobAutoFloorManager::CallLoadRW() {
   if (Step(listManualIDRW, indexInListRW, "CallLoadRW", &AdmobAutoFloorManager::CallLoadRW, id)) LoadRewardedAd(id);
 }
 
-void AdmobAutoFloorManager::LoadInterstitialAdAdmob(const std::string& id) {
-  if (isInit) interstitial_.Load(id);
-}
+bool AdmobAutoFloorManager::GetFA() { return InterstitialReady(); }
 
-void AdmobAutoFloorManager::LoadRewardedAd(const std::string& id) {
-  if (isInit) rewarded_.Load(id);
-}
-
-bool AdmobAutoFloorManager::GetFA() { return initAdmob && isInit && interstitial_.Ready(); }
-
-bool AdmobAutoFloorManager::GetRW() { return initAdmob && isInit && rewarded_.Ready(); }
+bool AdmobAutoFloorManager::GetRW() { return RewardedReady(); }
 
 bool AdmobAutoFloorManager::ShowFAAd() { return interstitial_.Show(true); }
 

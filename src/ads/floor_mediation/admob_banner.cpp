@@ -3,6 +3,7 @@
 #include "ads/ads_control.hpp"
 #include "ads/firebase_event.hpp"
 #include "ads/floor_mediation/load_delays.hpp"
+#include "ads/networks/ad_networks.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 
@@ -21,7 +22,7 @@ void AdmobBanner::LoadBannerAdMob() {
   } else {
     HideView();
   }
-  SimAdRequest request;
+  AdRequest request;
   AdsControl* hub = AdsControl::Instance();
   if (hub && hub->banner_collab == 0) request.extras["collapsible"] = "bottom";
   _bannerView->LoadAd(request);
@@ -48,7 +49,7 @@ void AdmobBanner::HideView() {
 
 void AdmobBanner::CreateBannerView() {
   DestroyBannerView();
-  auto network = GetWorld().Services().Get<SimAdNetworkB>();
+  auto network = UnitNetwork(GetWorld().Services());
   if (!network) return;
   // The simulated view has one place on screen; on a phone it is the top-right corner at 320 x 50 dp.
   _bannerView = network->CreateBannerView(_adUnitId);
@@ -58,7 +59,7 @@ void AdmobBanner::CreateBannerView() {
     ++bannerRetryAttempt;
     Invoke("LoadBannerAdMobAgain", BackoffSeconds(bannerRetryAttempt), [this] { LoadBannerAdMobAgain(); });
   });
-  _bannerView->Paid.Add(self, [this](const SimAdValue& value) {
+  _bannerView->Paid.Add(self, [this](const AdPaidValue& value) {
     FirebaseEvent::LogEventAdsImpresstion(GetWorld(), kPlatform, "", "",
                                           static_cast<float>(value.value_micros / 1000000.0f), "");
   });
@@ -72,7 +73,7 @@ void AdmobBanner::DestroyBannerView() {
 }
 
 void AdmobBanner::LoadBannerAdMobAgain() {
-  if (_bannerView) _bannerView->LoadAd(SimAdRequest{});
+  if (_bannerView) _bannerView->LoadAd(AdRequest{});
 }
 
 }  // namespace tw

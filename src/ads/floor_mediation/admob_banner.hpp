@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ads/mediation_strategy.hpp"
-#include "platform/services/sim_ad_network_b.hpp"
+#include "platform/services/unit_ad_network.hpp"
 
 namespace tw {
 
@@ -25,7 +25,7 @@ class AdmobBanner : public AdmobBannerSide {
   void DestroyBannerView();
   void LoadBannerAdMobAgain();
 
-  const std::shared_ptr<SimBannerViewB>& BannerView() const { return _bannerView; }
+  const std::shared_ptr<UnitBannerView>& BannerView() const { return _bannerView; }
 
   std::string _adUnitId;
   bool isShowing = false;
@@ -36,7 +36,7 @@ class AdmobBanner : public AdmobBannerSide {
  private:
   void HideView();
 
-  std::shared_ptr<SimBannerViewB> _bannerView;
+  std::shared_ptr<UnitBannerView> _bannerView;
 };
 
 }  // namespace tw

@@ -1,17 +1,8 @@
 #include "ads/floor_mediation/admob_manual_manager.hpp"
 
-#include "ads/floor_mediation/admob_sdk_start.hpp"
 #include "ads/floor_mediation/load_delays.hpp"
 
 namespace tw {
-
-AdmobManualManager::AdmobManualManager()
-    : interstitial_(SimAdFormat::Interstitial, *this,
-                    FloorWalkStep(*this, indexInList, delayTime, "CallLoadFA", [this] { CallLoadFA(); }),
-                    [this] { CallLoadFA(); }),
-      rewarded_(SimAdFormat::Rewarded, *this,
-                FloorWalkStep(*this, indexInListRW, delayTime, "CallLoadRW", [this] { CallLoadRW(); }),
-                [this] { CallLoadRW(); }) {}
 
 void AdmobManualManager::Init(StructIDList dataFA, StructIDList dataRW, StructIDList, float delay) {
   listManualIDFA = std::move(dataFA);
@@ -20,15 +11,6 @@ void AdmobManualManager::Init(StructIDList dataFA, StructIDList dataRW, StructID
   listManualIDRW = std::move(dataRW);
   if (listManualIDRW && !listManualIDRW->empty()) SortByValue(*listManualIDRW);
   InitAdmobSDK();
-}
-
-void AdmobManualManager::InitAdmobSDK() {
-  if (initAdmob) return;
-  initAdmob = StartAdmobForFloors(*this, [this] {
-    isInit = true;
-    CallLoadFA();
-    CallLoadRW();
-  });
 }
 
 const StructID* AdmobManualManager::Tier(const StructIDList& list, int& index, double& value) {
@@ -48,17 +30,9 @@ void AdmobManualManager::CallLoadRW() {
   if (const StructID* tier = Tier(listManualIDRW, indexInListRW, valueRW)) LoadRewardedAd(tier->Id);
 }
 
-void AdmobManualManager::LoadInterstitialAdAdmob(const std::string& id) {
-  if (isInit) interstitial_.Load(id);
-}
+double AdmobManualManager::GetFA() { return InterstitialReady() ? valueFA : -1; }
 
-void AdmobManualManager::LoadRewardedAd(const std::string& id) {
-  if (isInit) rewarded_.Load(id);
-}
-
-double AdmobManualManager::GetFA() { return initAdmob && isInit && interstitial_.Ready() ? valueFA : -1; }
-
-double AdmobManualManager::GetRW() { return initAdmob && isInit && rewarded_.Ready() ? valueRW : -1; }
+double AdmobManualManager::GetRW() { return RewardedReady() ? valueRW : -1; }
 
 bool AdmobManualManager::ShowFAAd() { return interstitial_.Show(true); }
 

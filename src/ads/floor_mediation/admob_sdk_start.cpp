@@ -1,13 +1,14 @@
 #include "ads/floor_mediation/admob_sdk_start.hpp"
 
 #include "ads/ads_control.hpp"
+#include "ads/networks/ad_networks.hpp"
 #include "platform/core/world.hpp"
-#include "platform/services/sim_ad_network_b.hpp"
+#include "platform/services/unit_ad_network.hpp"
 
 namespace tw {
 
 bool StartAdmobForFloors(Component& owner, std::function<void()> loads) {
-  auto network = owner.GetWorld().Services().Get<SimAdNetworkB>();
+  auto network = UnitNetwork(owner.GetWorld().Services());
   if (!network) return false;
   network->Initialize([guard = Handle<Component>(&owner), loads = std::move(loads)] {
     if (!guard) return;

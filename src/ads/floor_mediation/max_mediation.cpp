@@ -4,8 +4,10 @@
 
 #include "ads/ads_control.hpp"
 #include "ads/floor_mediation/load_delays.hpp"
-#include "ads/floor_mediation/max_revenue_subscription.hpp"
-#include "platform/core/log.hpp"
+#include "ads/networks/ad_networks.hpp"
+#include "ads/networks/auction_banner.hpp"
+#include "ads/networks/auction_full_screen_events.hpp"
+#include "ads/networks/max_revenue_subscription.hpp"
 #include "platform/core/world.hpp"
 
 namespace tw {
@@ -19,7 +21,7 @@ void MaxMediation::Init(const std::string& maxSDKKey, const std::string& idFaMax
   idOpenAds = idOpen;
   // A later record only changes the units: the SDK starts once and its events are subscribed once.
   if (initMax) return;
-  auto network = GetWorld().Services().Get<SimAdNetworkA>();
+  auto network = AuctionNetwork(GetWorld().Services());
   if (!network) return;
   initMax = true;
   network_ = network;
@@ -29,80 +31,61 @@ void MaxMediation::Init(const std::string& maxSDKKey, const std::string& idFaMax
   network->InitializeSdk();
 }
 
-void MaxMediation::OnSdkInitialized(const SimSdkConfiguration&) {
+void MaxMediation::OnSdkInitialized(const AdSdkConfiguration&) {
   auto network = Network();
   if (!network) return;
   // The SDK's started event is shared: the bid-matched strategy may start the SDK again after a refetch, and
   // setting the formats up a second time would double every handler (and every retry's counting).
   network->SdkInitialized.Remove(this, &MaxMediation::OnSdkInitialized);
-  InitOpenAds(*network);
-  InitializeInterstitialAds(*network);
-  InitializeRewardedAds(*network);
+  InitOpenAds(network);
+  InitializeInterstitialAds(network);
+  InitializeRewardedAds(network);
   AdsControl* hub = AdsControl::Instance();
   if (hub && hub->banner_type == 0) {
-    InitializeBannerAds(*network);
+    InitializeBannerAds(network);
     hub->isCanShowBanner = true;
   }
   if (hub) hub->ManagerExistingPrivacySettings();
 }
 
-void MaxMediation::InitOpenAds(SimAdNetworkA& network) {
-  auto& events = network.Events(SimAdFormat::AppOpen);
+void MaxMediation::InitOpenAds(const std::shared_ptr<AuctionAdNetwork>& network) {
+  auto& events = network->Events(AdFormat::AppOpen);
   events.Loaded.Add(this, &MaxMediation::OnOpenAdsLoaded);
   events.Hidden.Add(this, &MaxMediation::OnOpenAdsHidden);
-  SubscribeMaxRevenueOnce(GetWorld(), network, SimAdFormat::AppOpen);
+  SubscribeMaxRevenueOnce(GetWorld(), network, AdFormat::AppOpen);
   events.DisplayFailed.Add(this, &MaxMediation::OnOpenAdsDisplayFailed);
   events.LoadFailed.Add(this, &MaxMediation::OnOpenAdsLoadFailed);
   LoadOpenAds();
 }
 
-void MaxMediation::InitializeInterstitialAds(SimAdNetworkA& network) {
-  auto& events = network.Events(SimAdFormat::Interstitial);
-  events.Loaded.Add(this, &MaxMediation::OnInterstitialLoaded);
-  events.LoadFailed.Add(this, &MaxMediation::OnInterstitialLoadFailed);
-  events.DisplayFailed.Add(this, &MaxMediation::OnInterstitialDisplayFailed);
-  events.Hidden.Add(this, &MaxMediation::OnInterstitialHidden);
-  SubscribeMaxRevenueOnce(GetWorld(), network, SimAdFormat::Interstitial);
+void MaxMediation::InitializeInterstitialAds(const std::shared_ptr<AuctionAdNetwork>& network) {
+  SubscribeAuctionFullScreen(*this, network, AdFormat::Interstitial, interstitialRetryAttempt,
+                             [this](const AdInfo& info) { faValue = info.revenue; }, [this] { LoadInterstitial(); });
   LoadInterstitial();
 }
 
-void MaxMediation::InitializeRewardedAds(SimAdNetworkA& network) {
-  auto& events = network.Events(SimAdFormat::Rewarded);
-  events.Loaded.Add(this, &MaxMediation::OnRewardedLoaded);
-  events.LoadFailed.Add(this, &MaxMediation::OnRewardedLoadFailed);
-  events.DisplayFailed.Add(this, &MaxMediation::OnRewardedDisplayFailed);
-  events.Displayed.Add(this, &MaxMediation::OnRewardedDisplayed);
-  events.Clicked.Add(this, &MaxMediation::OnRewardedClicked);
-  events.Hidden.Add(this, &MaxMediation::OnRewardedHidden);
-  events.RewardReceived.Add(this, &MaxMediation::OnRewardReceived);
-  SubscribeMaxRevenueOnce(GetWorld(), network, SimAdFormat::Rewarded);
+void MaxMediation::InitializeRewardedAds(const std::shared_ptr<AuctionAdNetwork>& network) {
+  SubscribeAuctionFullScreen(*this, network, AdFormat::Rewarded, rewardedRetryAttempt,
+                             [this](const AdInfo& info) { rwValue = info.revenue; }, [this] { LoadRewardedAd(); });
   LoadRewardedAd();
 }
 
-void MaxMediation::InitializeBannerAds(SimAdNetworkA& network) {
-  SubscribeMaxRevenueOnce(GetWorld(), network, SimAdFormat::Banner);
-  network.CreateBanner(idBNMax, "top_right");
-  network.SetBannerExtraParameter(idBNMax, "adaptive_baner", "true");
-  // A show asked for before the SDK was ready must not be lost when the banner appears.
-  if (isShowingBanner) {
-    network.ShowBanner(idBNMax);
-  } else {
-    network.HideBanner(idBNMax);
-  }
+void MaxMediation::InitializeBannerAds(const std::shared_ptr<AuctionAdNetwork>& network) {
+  CreateAuctionBanner(GetWorld(), network, idBNMax, isShowingBanner);
 }
 
 // --- loads ---
 
 void MaxMediation::LoadOpenAds() {
-  if (auto network = Network()) network->Load(SimAdFormat::AppOpen, idOpenAds);
+  if (auto network = Network()) network->Load(AdFormat::AppOpen, idOpenAds);
 }
 
 void MaxMediation::LoadInterstitial() {
-  if (auto network = Network()) network->Load(SimAdFormat::Interstitial, idFAMax);
+  if (auto network = Network()) network->Load(AdFormat::Interstitial, idFAMax);
 }
 
 void MaxMediation::LoadRewardedAd() {
-  if (auto network = Network()) network->Load(SimAdFormat::Rewarded, idRWMax);
+  if (auto network = Network()) network->Load(AdFormat::Rewarded, idRWMax);
 }
 
 // --- queries and shows ---
@@ -111,50 +94,38 @@ double MaxMediation::Price(double reported) { return std::isfinite(reported) && 
 
 double MaxMediation::GetFA() {
   auto network = Network();
-  return initMax && network && network->IsReady(SimAdFormat::Interstitial, idFAMax) ? Price(faValue) : -1;
+  return initMax && network && network->IsReady(AdFormat::Interstitial, idFAMax) ? Price(faValue) : -1;
 }
 
 double MaxMediation::GetRW() {
   auto network = Network();
-  return initMax && network && network->IsReady(SimAdFormat::Rewarded, idRWMax) ? Price(rwValue) : -1;
+  return initMax && network && network->IsReady(AdFormat::Rewarded, idRWMax) ? Price(rwValue) : -1;
 }
 
 bool MaxMediation::CheckRewardReady() {
   auto network = Network();
-  return network && network->IsReady(SimAdFormat::Rewarded, idRWMax);
+  return network && network->IsReady(AdFormat::Rewarded, idRWMax);
 }
 
-bool MaxMediation::ShowForceAds() {
+bool MaxMediation::ShowFullScreen(AdFormat format, const std::string& unit, bool unlessShowing) {
   AdsControl* hub = AdsControl::Instance();
   auto network = Network();
-  if (!hub || hub->isShowingAds || !network || !network->IsReady(SimAdFormat::Interstitial, idFAMax)) return false;
+  if (!hub || (unlessShowing && hub->isShowingAds) || !network || !network->IsReady(format, unit)) return false;
   hub->isShowingAds = true;
-  network->Show(SimAdFormat::Interstitial, idFAMax);
+  network->Show(format, unit);
   return true;
 }
 
-bool MaxMediation::ShowRewarded() {
-  AdsControl* hub = AdsControl::Instance();
-  auto network = Network();
-  if (!hub || !network || !network->IsReady(SimAdFormat::Rewarded, idRWMax)) return false;
-  hub->isShowingAds = true;
-  network->Show(SimAdFormat::Rewarded, idRWMax);
-  return true;
-}
+bool MaxMediation::ShowForceAds() { return ShowFullScreen(AdFormat::Interstitial, idFAMax, true); }
+
+bool MaxMediation::ShowRewarded() { return ShowFullScreen(AdFormat::Rewarded, idRWMax, false); }
 
 void MaxMediation::ShowRewardedAd() {
   auto network = Network();
-  if (network && network->IsReady(SimAdFormat::Rewarded, idRWMax)) network->Show(SimAdFormat::Rewarded, idRWMax);
+  if (network && network->IsReady(AdFormat::Rewarded, idRWMax)) network->Show(AdFormat::Rewarded, idRWMax);
 }
 
-bool MaxMediation::ShowOpenAdIfReady() {
-  AdsControl* hub = AdsControl::Instance();
-  auto network = Network();
-  if (!hub || hub->isShowingAds || !network || !network->IsReady(SimAdFormat::AppOpen, idOpenAds)) return false;
-  hub->isShowingAds = true;
-  network->Show(SimAdFormat::AppOpen, idOpenAds);
-  return true;
-}
+bool MaxMediation::ShowOpenAdIfReady() { return ShowFullScreen(AdFormat::AppOpen, idOpenAds, true); }
 
 void MaxMediation::ShowBanner() {
   if (isShowingBanner) return;
@@ -170,89 +141,25 @@ void MaxMediation::HiddenBanner() {
 
 // --- app-open events ---
 
-void MaxMediation::OnOpenAdsLoaded(const std::string&, const SimAdInfo&) {
+void MaxMediation::OnOpenAdsLoaded(const std::string&, const AdInfo&) {
   if (AdsControl* hub = AdsControl::Instance()) hub->isLoadOpenAdsDone = true;
 }
 
-void MaxMediation::OnOpenAdsHidden(const std::string&, const SimAdInfo&) {
+void MaxMediation::OnOpenAdsHidden(const std::string&, const AdInfo&) {
   if (AdsControl* hub = AdsControl::Instance()) hub->isShowingAds = false;
   LoadOpenAds();
 }
 
-void MaxMediation::OnOpenAdsDisplayFailed(const std::string&, const SimAdError&, const SimAdInfo&) {
+void MaxMediation::OnOpenAdsDisplayFailed(const std::string&, const AdError&, const AdInfo&) {
   if (AdsControl* hub = AdsControl::Instance()) hub->isShowingAds = false;
   LoadOpenAds();
 }
 
-void MaxMediation::OnOpenAdsLoadFailed(const std::string&, const SimAdError&) {
+void MaxMediation::OnOpenAdsLoadFailed(const std::string&, const AdError&) {
   if (AdsControl* hub = AdsControl::Instance()) hub->isLoadOpenAdsDone = true;
   // Never reset: app-open retries keep their longest delay for the rest of the run.
   ++openAdsRetryAttempt;
   Invoke("LoadOpenAds", BackoffSeconds(openAdsRetryAttempt), [this] { LoadOpenAds(); });
-}
-
-// --- interstitial events ---
-
-void MaxMediation::OnInterstitialLoaded(const std::string&, const SimAdInfo& info) {
-  interstitialRetryAttempt = 0;
-  faValue = info.revenue;
-}
-
-void MaxMediation::OnInterstitialLoadFailed(const std::string&, const SimAdError& error) {
-  Log::Info("Interstitial failed to load with error code: " + error.code);
-  ++interstitialRetryAttempt;
-  Invoke("LoadInterstitial", BackoffSeconds(interstitialRetryAttempt), [this] { LoadInterstitial(); });
-}
-
-void MaxMediation::OnInterstitialDisplayFailed(const std::string&, const SimAdError& error, const SimAdInfo&) {
-  Log::Info("Interstitial failed to display with error code: " + error.code);
-  EndInterstitial();
-}
-
-void MaxMediation::OnInterstitialHidden(const std::string&, const SimAdInfo&) {
-  Log::Info("Interstitial dismissed");
-  EndInterstitial();
-}
-
-void MaxMediation::EndInterstitial() {
-  AdsControl::ReportFullScreenAdEnded(true, [this] { LoadInterstitial(); });
-}
-
-// --- rewarded events ---
-
-void MaxMediation::OnRewardedLoaded(const std::string&, const SimAdInfo& info) {
-  Log::Info("Rewarded ad loaded");
-  rewardedRetryAttempt = 0;
-  rwValue = info.revenue;
-}
-
-void MaxMediation::OnRewardedLoadFailed(const std::string&, const SimAdError& error) {
-  Log::Info("Rewarded ad failed to load with error code: " + error.code);
-  ++rewardedRetryAttempt;
-  Invoke("LoadRewardedAd", BackoffSeconds(rewardedRetryAttempt), [this] { LoadRewardedAd(); });
-}
-
-void MaxMediation::OnRewardedDisplayFailed(const std::string&, const SimAdError& error, const SimAdInfo&) {
-  Log::Info("Rewarded ad failed to display with error code: " + error.code);
-  EndRewarded();
-}
-
-void MaxMediation::OnRewardedDisplayed(const std::string&, const SimAdInfo&) { Log::Info("Rewarded ad displayed"); }
-
-void MaxMediation::OnRewardedClicked(const std::string&, const SimAdInfo&) { Log::Info("Rewarded ad clicked"); }
-
-void MaxMediation::OnRewardedHidden(const std::string&, const SimAdInfo&) {
-  Log::Info("Rewarded ad dismissed");
-  EndRewarded();
-}
-
-// Raised on the SDK's own thread: it only sets the atomic flag that the hub pays out on its next frame.
-void MaxMediation::OnRewardReceived(const std::string&, const SimAdInfo&) {
-  if (AdsControl* hub = AdsControl::Instance()) hub->isGetReward = true;
-}
-
-void MaxMediation::EndRewarded() {
-  AdsControl::ReportFullScreenAdEnded(false, [this] { LoadRewardedAd(); });
 }
 
 }  // namespace tw

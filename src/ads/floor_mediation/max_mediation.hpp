@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ads/mediation_strategy.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
+#include "platform/services/auction_ad_network.hpp"
 
 namespace tw {
 
@@ -50,40 +50,27 @@ class MaxMediation : public MaxSideStrategy {
   bool isShowingBanner = false;
 
  private:
-  void OnSdkInitialized(const SimSdkConfiguration& configuration);
-  void InitOpenAds(SimAdNetworkA& network);
-  void InitializeInterstitialAds(SimAdNetworkA& network);
-  void InitializeRewardedAds(SimAdNetworkA& network);
-  void InitializeBannerAds(SimAdNetworkA& network);
+  void OnSdkInitialized(const AdSdkConfiguration& configuration);
+  void InitOpenAds(const std::shared_ptr<AuctionAdNetwork>& network);
+  void InitializeInterstitialAds(const std::shared_ptr<AuctionAdNetwork>& network);
+  void InitializeRewardedAds(const std::shared_ptr<AuctionAdNetwork>& network);
+  void InitializeBannerAds(const std::shared_ptr<AuctionAdNetwork>& network);
 
-  void OnOpenAdsLoaded(const std::string& unit, const SimAdInfo& info);
-  void OnOpenAdsHidden(const std::string& unit, const SimAdInfo& info);
-  void OnOpenAdsDisplayFailed(const std::string& unit, const SimAdError& error, const SimAdInfo& info);
-  void OnOpenAdsLoadFailed(const std::string& unit, const SimAdError& error);
+  void OnOpenAdsLoaded(const std::string& unit, const AdInfo& info);
+  void OnOpenAdsHidden(const std::string& unit, const AdInfo& info);
+  void OnOpenAdsDisplayFailed(const std::string& unit, const AdError& error, const AdInfo& info);
+  void OnOpenAdsLoadFailed(const std::string& unit, const AdError& error);
 
-  void OnInterstitialLoaded(const std::string& unit, const SimAdInfo& info);
-  void OnInterstitialLoadFailed(const std::string& unit, const SimAdError& error);
-  void OnInterstitialDisplayFailed(const std::string& unit, const SimAdError& error, const SimAdInfo& info);
-  void OnInterstitialHidden(const std::string& unit, const SimAdInfo& info);
-  void EndInterstitial();
-
-  void OnRewardedLoaded(const std::string& unit, const SimAdInfo& info);
-  void OnRewardedLoadFailed(const std::string& unit, const SimAdError& error);
-  void OnRewardedDisplayFailed(const std::string& unit, const SimAdError& error, const SimAdInfo& info);
-  void OnRewardedDisplayed(const std::string& unit, const SimAdInfo& info);
-  void OnRewardedClicked(const std::string& unit, const SimAdInfo& info);
-  void OnRewardedHidden(const std::string& unit, const SimAdInfo& info);
-  void OnRewardReceived(const std::string& unit, const SimAdInfo& info);
-  void EndRewarded();
-
+  /// Shows the ready ad of `unit`, and marks a full-screen ad as on screen; `unlessShowing` refuses while one is.
+  bool ShowFullScreen(AdFormat format, const std::string& unit, bool unlessShowing);
   /// A revenue figure fit for comparing with the AdMob side: -1 must mean only "nothing ready".
   static double Price(double reported);
   /// The network this component was started on; empty before Init or once it is gone.
-  std::shared_ptr<SimAdNetworkA> Network() const { return network_.lock(); }
+  std::shared_ptr<AuctionAdNetwork> Network() const { return network_.lock(); }
 
   double faValue = 0;
   double rwValue = 0;
-  std::weak_ptr<SimAdNetworkA> network_;
+  std::weak_ptr<AuctionAdNetwork> network_;
 };
 
 }  // namespace tw

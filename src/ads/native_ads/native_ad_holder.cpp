@@ -1,5 +1,6 @@
 #include "ads/native_ads/native_ad_holder.hpp"
 
+#include "ads/networks/ad_networks.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 #include "platform/ui/canvas_group.hpp"
@@ -14,26 +15,26 @@ void NativeAdHolder::FetchAd() {
   MainThreadQueue* queue = &GetWorld().Queue();
   Handle<NativeAdHolder> self(this);
   // The service answers on a thread of its own; the answer is handed to the main loop before anything reads it.
-  auto deliver = [queue, self, serial](const SimPanelAnswer& answer) {
+  auto deliver = [queue, self, serial](const NativePanelAnswer& answer) {
     queue->Post([self, serial, answer] {
       NativeAdHolder* holder = self.Get();
       if (holder && holder->fetch_serial_ == serial) holder->Deliver(answer);
     });
   };
-  std::shared_ptr<SimNativeAds> service = GetWorld().Services().Get<SimNativeAds>();
+  std::shared_ptr<NativeAdService> service = NativeAds(GetWorld().Services());
   if (!service) {
-    deliver(SimPanelAnswer{std::nullopt, "no native ad service"});
+    deliver(NativePanelAnswer{std::nullopt, "no native ad service"});
     return;
   }
   service->FetchPanelAd(tag, deliver);
 }
 
-void NativeAdHolder::Deliver(const SimPanelAnswer& answer) {
+void NativeAdHolder::Deliver(const NativePanelAnswer& answer) {
   if (!answer.creative) {
     AdFailed.Raise(*this, NativeAdFailReport{answer.error});
     return;
   }
-  const SimNativeCreative& creative = *answer.creative;
+  const NativeAdCreative& creative = *answer.creative;
   if (Text* text = headline.Get()) text->text = creative.headline;
   if (Image* image = picture.Get()) {
     image->sprite = nullptr;

@@ -7,7 +7,7 @@
 #include "platform/core/component.hpp"
 #include "platform/core/event.hpp"
 #include "platform/core/handle.hpp"
-#include "platform/services/sim_native_ads.hpp"
+#include "platform/services/native_ad_service.hpp"
 
 namespace tw {
 
@@ -55,7 +55,7 @@ class NativeAdHolder : public Component {
   Event<NativeAdHolder&, const NativeAdFailReport&> AdFailed;
 
   /// The service's answer to a fetch, on the main loop.
-  void Deliver(const SimPanelAnswer& answer);
+  void Deliver(const NativePanelAnswer& answer);
 
  private:
   void ApplyHidden();

@@ -1,5 +1,6 @@
 #include "ads/native_ads/native_admob_manager.hpp"
 
+#include "ads/networks/ad_networks.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 
@@ -16,7 +17,7 @@ void NativeAdmobManager::RequestNativeAd(int at) {
     isLoadingNativeAds = false;
     return;
   }
-  std::shared_ptr<SimNativeAds> service = GetWorld().Services().Get<SimNativeAds>();
+  std::shared_ptr<NativeAdService> service = NativeAds(GetWorld().Services());
   if (!service) {
     // Without the network nothing could ever answer, and walking the list would never pause.
     Log::Error("NativeAdmobManager: no native ad network installed");
@@ -25,8 +26,8 @@ void NativeAdmobManager::RequestNativeAd(int at) {
   }
   loader_ = service->CreateLoader(id);
   Handle<NativeAdmobManager> self(this);
-  SimNativeAdLoaderB* loader = loader_.get();
-  loader_->Loaded.Add(self, [self, loader](const std::shared_ptr<SimNativeAdB>& ad) {
+  NativeAdLoader* loader = loader_.get();
+  loader_->Loaded.Add(self, [self, loader](const std::shared_ptr<NativeAd>& ad) {
     NativeAdmobManager* manager = self.Get();
     if (manager && manager->loader_.get() == loader) manager->OnLoaded(ad);
   });
@@ -34,10 +35,10 @@ void NativeAdmobManager::RequestNativeAd(int at) {
     NativeAdmobManager* manager = self.Get();
     if (manager && manager->loader_.get() == loader) manager->OnFailed(error);
   });
-  loader_->LoadAd(SimAdRequest{});
+  loader_->LoadAd(AdRequest{});
 }
 
-void NativeAdmobManager::OnLoaded(const std::shared_ptr<SimNativeAdB>& ad) {
+void NativeAdmobManager::OnLoaded(const std::shared_ptr<NativeAd>& ad) {
   isLoadingNativeAds = false;
   nativeAd = ad;
   index = 0;

@@ -7,7 +7,7 @@
 
 #include "ads/mediation_strategy.hpp"
 #include "ads/native_ads/native_config_remote.hpp"
-#include "platform/services/sim_native_ads.hpp"
+#include "platform/services/native_ad_service.hpp"
 
 namespace tw {
 
@@ -38,15 +38,15 @@ class NativeAdmobManager : public NativeAdsSide {
   bool isLoadingNativeAds = false;
   bool isWaitingLoad = false;
   std::optional<NativeConfigRemote> nativeConfigRemote;
-  std::shared_ptr<SimNativeAdB> nativeAd;
+  std::shared_ptr<NativeAd> nativeAd;
   /// Game time of the last successful load.
   float lastTimeLoadedNativeAds = 0;
 
  private:
-  void OnLoaded(const std::shared_ptr<SimNativeAdB>& ad);
+  void OnLoaded(const std::shared_ptr<NativeAd>& ad);
   void OnFailed(const std::string& error);
 
-  std::shared_ptr<SimNativeAdLoaderB> loader_;
+  std::shared_ptr<NativeAdLoader> loader_;
 };
 
 }  // namespace tw

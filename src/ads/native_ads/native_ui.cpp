@@ -12,7 +12,7 @@
 namespace tw {
 namespace {
 
-void Show(Image& image, const SimNativeImage& texture, Vec2 box) {
+void Show(Image& image, const NativeAdImage& texture, Vec2 box) {
   image.sprite = nullptr;
   image.color = texture.color;
   RectTransform* rect = image.GetNode().GetComponent<RectTransform>();
@@ -32,7 +32,7 @@ Vec2 NativeUI::FitInBox(int width, int height, Vec2 box) {
   return {w * scale, h * scale};
 }
 
-void NativeUI::Init(std::shared_ptr<SimNativeAdB> ad) {
+void NativeUI::Init(std::shared_ptr<NativeAd> ad) {
   nativeAd = std::move(ad);
   if (!nativeAd) {
     Deactive();
@@ -57,13 +57,13 @@ void NativeUI::Init(std::shared_ptr<SimNativeAdB> ad) {
   if (Image* picture = img.Get(); picture && !images.empty()) Show(*picture, images.front(), kImageBox);
 
   if (Text* title = txtTitle.Get(); title && !nativeAd->Headline().empty())
-    nativeAd->RegisterView(SimNativeAsset::Headline, NodeOf(*title));
+    nativeAd->RegisterView(NativeAdAsset::Headline, NodeOf(*title));
   if (Text* body = txtDes.Get(); body && !nativeAd->Body().empty())
-    nativeAd->RegisterView(SimNativeAsset::Body, NodeOf(*body));
+    nativeAd->RegisterView(NativeAdAsset::Body, NodeOf(*body));
   if (Text* action = txtCallToAction.Get(); action && !nativeAd->CallToAction().empty())
-    nativeAd->RegisterView(SimNativeAsset::CallToAction, NodeOf(*action));
+    nativeAd->RegisterView(NativeAdAsset::CallToAction, NodeOf(*action));
   if (Image* choice = adChoice.Get(); choice && logo)
-    nativeAd->RegisterView(SimNativeAsset::AdChoicesLogo, NodeOf(*choice));
+    nativeAd->RegisterView(NativeAdAsset::AdChoicesLogo, NodeOf(*choice));
   if (Image* picture = img.Get(); picture && !images.empty()) nativeAd->RegisterImageViews({NodeOf(*picture)});
 }
 

@@ -6,7 +6,7 @@
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
-#include "platform/services/sim_native_ads.hpp"
+#include "platform/services/native_ad_service.hpp"
 
 namespace tw {
 
@@ -25,7 +25,7 @@ class NativeUI : public Component {
   std::string_view TypeName() const override { return "NativeUI"; }
   void OnDestroy() override { Deactive(); }
 
-  void Init(std::shared_ptr<SimNativeAdB> ad);
+  void Init(std::shared_ptr<NativeAd> ad);
   void Deactive();
 
   /// The largest size of a `width` x `height` picture that fits `box` with its aspect kept; a picture without a
@@ -40,7 +40,7 @@ class NativeUI : public Component {
   Handle<Text> txtCallToAction;
   bool checkEndNAtive = false;
 
-  std::shared_ptr<SimNativeAdB> nativeAd;
+  std::shared_ptr<NativeAd> nativeAd;
 };
 
 }  // namespace tw

@@ -1,11 +1,10 @@
 #include "platform/anim/animator_controller.hpp"
 
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 
-#include "platform/json/json_record.hpp"
+#include "platform/json/data_checker.hpp"
+#include "platform/json/json_data_file.hpp"
 #include "platform/json/number_text.hpp"
 
 namespace tw {
@@ -114,20 +113,10 @@ struct JsonFields<anim_file::Controller> {
 
 namespace {
 
-// Collects the first problem found, with its key path.
-class Checker {
- public:
-  bool Fail(const std::string& path, const std::string& what) {
-    if (error.empty()) error = path + ": " + what;
-    return false;
-  }
-  std::string error;
-};
-
 std::string At(const std::string& list, std::size_t i) { return list + "[" + std::to_string(i) + "]"; }
 
 template <class T>
-bool CheckTimes(const std::vector<T>& items, const std::string& path, float length, Checker& check) {
+bool CheckTimes(const std::vector<T>& items, const std::string& path, float length, DataChecker& check) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     float t = items[i].time;
     if (!(t >= 0 && t <= length))
@@ -140,7 +129,7 @@ bool CheckTimes(const std::vector<T>& items, const std::string& path, float leng
 
 bool ConvertTransitions(const std::vector<anim_file::Transition>& in, const std::string& path,
                         const anim_file::Controller& file, bool needs_trigger, bool looping,
-                        std::vector<AnimationTransition>& out, Checker& check) {
+                        std::vector<AnimationTransition>& out, DataChecker& check) {
   for (std::size_t i = 0; i < in.size(); ++i) {
     const std::string at = At(path, i);
     int to = -1;
@@ -157,7 +146,7 @@ bool ConvertTransitions(const std::vector<anim_file::Transition>& in, const std:
 }
 
 bool Convert(const anim_file::Controller& file, const std::string& source, AnimatorController& out,
-             Checker& check) {
+             DataChecker& check) {
   out.name = file.name.empty() ? std::filesystem::path(source).stem().string() : file.name;
   if (file.states.empty()) return check.Fail("states", "no states");
   for (std::size_t s = 0; s < file.states.size(); ++s) {
@@ -214,21 +203,17 @@ int AnimatorController::FindState(std::string_view state_name) const {
 
 ControllerLoad ParseAnimatorController(std::string_view text, const std::string& source) {
   anim_file::Controller file;
-  JsonResult read = FromJson(text, file);
-  if (read.IsNone()) return {nullptr, source + ": empty"};
-  if (!read.Ok()) return {nullptr, source + ": " + read.error};
+  if (std::string error = ReadJsonData(text, source, file); !error.empty()) return {nullptr, error};
   auto controller = std::make_shared<AnimatorController>();
-  Checker check;
-  if (!Convert(file, source, *controller, check)) return {nullptr, source + ": " + check.error};
+  DataChecker check(source);
+  if (!Convert(file, source, *controller, check)) return {nullptr, check.Error()};
   return {std::move(controller), {}};
 }
 
 ControllerLoad LoadAnimatorController(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {nullptr, file.string() + ": cannot be read"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseAnimatorController(text.str(), file.string());
+  const FileText text = ReadFileText(file, kMaxJsonBytes);
+  if (!text.ok) return {nullptr, text.error};
+  return ParseAnimatorController(text.text, file.string());
 }
 
 ControllerLoad LoadNamedAnimatorController(const std::string& name) {

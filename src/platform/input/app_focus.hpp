@@ -8,8 +8,9 @@ class World;
 
 /// Turns the window's moves to and from the background (minimise and restore) into the world's focus and pause
 /// callbacks, in the order the game relies on: nothing at launch; leaving sends focus(false) then pause(true);
-/// returning sends pause(false) then focus(true). Focus passing to another window sends nothing. While
-/// `suppressed` answers true (a full-screen ad is up) changes are tracked but not sent.
+/// returning sends pause(false) then focus(true). Focus passing to another window sends nothing. A move that
+/// starts while `suppressed` answers true (a full-screen ad is up) is tracked but not sent; a move that starts
+/// without one is sent whole, also when its pause(false) brings an ad up.
 class AppFocus {
  public:
   explicit AppFocus(World& world) : world_(world) {}
@@ -19,8 +20,8 @@ class AppFocus {
   void Minimised(bool minimised);
 
  private:
-  void SendFocus(bool has_focus);
-  void SendPause(bool paused);
+  void SendFocus(bool has_focus, bool forward);
+  void SendPause(bool paused, bool forward);
   World& world_;
   std::function<bool()> suppressed_;
   bool focus_ = true;      // as last sent

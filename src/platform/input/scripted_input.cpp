@@ -1,13 +1,11 @@
 #include "platform/input/scripted_input.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
+#include "platform/core/file_text.hpp"
 #include "platform/core/world.hpp"
+#include "platform/json/json_read.hpp"
 
 namespace tw {
 namespace {
@@ -26,7 +24,7 @@ std::optional<InputEvent::Type> TypeOf(const std::string& s) {
 }
 
 /// A coordinate that fits a float: a larger one would not convert to a position at all.
-bool IsScreenNumber(const nlohmann::json& v) {
+bool IsScreenNumber(const Json& v) {
   return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
 }
 
@@ -34,12 +32,12 @@ bool IsScreenNumber(const nlohmann::json& v) {
 
 std::unique_ptr<ScriptedInput> ScriptedInput::Parse(const std::string& text, const std::string& name,
                                                     std::string& error) {
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    error = name + ": not valid JSON";
+  Json doc;
+  if (const JsonResult parsed = ParseJsonText(text, doc); parsed.Failed()) {
+    error = name + ": not valid JSON: " + parsed.error;
     return nullptr;
   }
-  const nlohmann::json* list = &doc;
+  const Json* list = &doc;
   if (doc.is_object() && doc.contains("events")) list = &doc["events"];
   if (!list->is_array()) {
     error = name + ": expected a list of events (or an object with \"events\")";
@@ -48,7 +46,7 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(const std::string& text, con
   std::vector<Step> steps;
   std::optional<Vec2> last_position;
   for (std::size_t i = 0; i < list->size(); ++i) {
-    const nlohmann::json& e = (*list)[i];
+    const Json& e = (*list)[i];
     std::string where = name + ": event " + std::to_string(i);
     if (!e.is_object()) {
       error = where + " is not an object";
@@ -105,14 +103,12 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(const std::string& text, con
 }
 
 std::unique_ptr<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read input script " + file.string();
+  const FileText text = ReadFileText(file, kMaxJsonBytes);
+  if (!text.ok) {
+    error = "input script " + text.error;
     return nullptr;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string(), error);
+  return Parse(text.text, file.string(), error);
 }
 
 void ScriptedInput::Poll(const World& world, std::vector<InputEvent>& out) {

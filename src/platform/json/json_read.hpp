@@ -31,7 +31,17 @@ struct JsonResult {
   static JsonResult Failure(std::string error) { return {JsonStatus::Failed, std::move(error)}; }
 };
 
-/// Parses text into a document without letting an exception out. None for empty, white-space or null text.
+/// The bounds of every JSON text the game takes in, whoever wrote it: a remote document, a stored record, an
+/// authored file, an input script. Past them a text fails like malformed text, so a hostile or damaged document is
+/// a failed fetch or an unreadable record rather than a stack overflow or a frozen frame. The size matches the
+/// download limit of a remote document; the depth is far beyond any record of the game and far below the nesting
+/// at which recursive code on the document (copies, comparisons, text output) could exhaust a thread's stack.
+inline constexpr std::size_t kMaxJsonBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxJsonDepth = 64;
+
+/// Parses text into a document without letting an exception out, in time linear in the text. None for empty,
+/// white-space or null text. Failed for malformed text and for text past kMaxJsonBytes or nested deeper than
+/// kMaxJsonDepth. A repeated key keeps its first position and its last value.
 JsonResult ParseJsonText(std::string_view text, Json& document);
 
 /// Where a reader is inside a document, so that a failure names the offending value ("List[2].Value").

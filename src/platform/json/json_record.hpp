@@ -38,6 +38,13 @@ class JsonRecord {
     return *this;
   }
 
+  /// A null under any key of this record means the key is absent, for numbers and bools too (which otherwise
+  /// reject null): a save that says "no value" keeps the constructor's value rather than failing whole.
+  JsonRecord& NullsAreAbsent() {
+    nulls_are_absent_ = true;
+    return *this;
+  }
+
   /// The description of T, built on first use.
   static const JsonRecord& Get() {
     static const JsonRecord record = [] {
@@ -61,7 +68,7 @@ class JsonRecord {
     if (!json.is_object()) return context.Fail("expected an object");
     for (const Entry& field : fields_) {
       const Json* value = FindMember(json, field.name, exact_names_, names_);
-      if (value == nullptr || (value->is_null() && field.null_is_absent)) continue;
+      if (value == nullptr || (value->is_null() && (field.null_is_absent || nulls_are_absent_))) continue;
       context.PushKey(field.name);
       if (!field.read(*value, record, context)) return false;
       context.Pop();
@@ -82,6 +89,7 @@ class JsonRecord {
   std::vector<Entry> fields_;
   std::vector<std::string> names_;
   bool exact_names_ = false;
+  bool nulls_are_absent_ = false;
 };
 
 /// Compact JSON of a record: no spaces, keys in declaration order.
@@ -92,15 +100,10 @@ std::string ToJson(const T& record) {
   return writer.Text();
 }
 
-/// Reads text into `record`, which supplies the value of every absent key (pass a new record for the
-/// constructor's values). Ok: the record now holds the text. None (empty, white space or null text) and Failed:
-/// the record is unchanged. No exception leaves this function.
+/// Reads a parsed document into `record`, with FromJson's rules; for readers that check the document first.
 template <JsonRecordType T>
-JsonResult FromJson(std::string_view text, T& record) {
+JsonResult FromJsonDocument(const Json& document, T& record) {
   try {
-    Json document;
-    JsonResult parsed = ParseJsonText(text, document);
-    if (!parsed.Ok()) return parsed;
     T copy = record;
     JsonReadContext context;
     if (!JsonCodec<T>::Read(document, copy, context)) return JsonResult::Failure(context.Error());
@@ -109,6 +112,18 @@ JsonResult FromJson(std::string_view text, T& record) {
   } catch (const std::exception& e) {
     return JsonResult::Failure(std::string("cannot read record: ") + e.what());
   }
+}
+
+/// Reads text into `record`, which supplies the value of every absent key (pass a new record for the
+/// constructor's values). Ok: the record now holds the text. None (empty, white space or null text) and Failed:
+/// the record is unchanged. The text goes through ParseJsonText, so its size and depth are bounded and the time
+/// is linear in it. No exception leaves this function.
+template <JsonRecordType T>
+JsonResult FromJson(std::string_view text, T& record) {
+  Json document;
+  JsonResult parsed = ParseJsonText(text, document);
+  if (!parsed.Ok()) return parsed;
+  return FromJsonDocument(document, record);
 }
 
 }  // namespace tw

@@ -27,4 +27,17 @@ bool MemoryPrefs::Store(std::string_view key, const PrefValue& value) {
   return true;
 }
 
+void MemoryPrefs::BeginWrites() {
+  mutex_.lock();
+  if (transaction_depth_++ == 0) before_transaction_ = values_;
+}
+
+void MemoryPrefs::EndWrites(bool keep) {
+  if (--transaction_depth_ == 0) {
+    if (!keep) values_ = std::move(before_transaction_);
+    before_transaction_.clear();
+  }
+  mutex_.unlock();
+}
+
 }  // namespace tw

@@ -16,10 +16,17 @@ class MemoryPrefs : public PrefsStore {
  protected:
   std::optional<PrefValue> Load(std::string_view key) override;
   bool Store(std::string_view key, const PrefValue& value) override;
+  void BeginWrites() override;
+  void EndWrites(bool keep) override;
 
  private:
-  std::mutex mutex_;
-  std::map<std::string, PrefValue, std::less<>> values_;
+  using Values = std::map<std::string, PrefValue, std::less<>>;
+
+  // Recursive: a transaction holds it from its begin to its end, across the calls made inside it.
+  std::recursive_mutex mutex_;
+  Values values_;
+  int transaction_depth_ = 0;
+  Values before_transaction_;
 };
 
 }  // namespace tw

@@ -7,12 +7,20 @@
 
 namespace tw {
 
-PrefsStore& PrefsOf(ServiceRegistry& services) {
-  if (auto store = services.Get<PrefsStore>()) return *store;
+namespace {
+
+std::shared_ptr<PrefsStore> StoreOf(ServiceRegistry& services) {
+  if (auto store = services.Get<PrefsStore>()) return store;
   Log::Error("no preferences store was provided; nothing is kept after this run");
   auto store = std::make_shared<MemoryPrefs>();
   services.Provide<PrefsStore>(store);
-  return *store;
+  return store;
 }
+
+}  // namespace
+
+PrefsStore& PrefsOf(ServiceRegistry& services) { return *StoreOf(services); }
+
+PrefsTransaction PrefsTransactionOf(ServiceRegistry& services) { return PrefsTransaction(StoreOf(services)); }
 
 }  // namespace tw

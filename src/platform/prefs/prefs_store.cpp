@@ -20,4 +20,17 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
   return stored ? std::move(*stored) : std::string(default_value);
 }
 
+PrefStringRead PrefsStore::ReadString(std::string_view key) {
+  PrefRead read = Lookup(key);
+  if (read.status != PrefReadStatus::Found) return {read.status, {}};
+  std::string* stored = read.value ? std::get_if<std::string>(&*read.value) : nullptr;
+  if (!stored) return {PrefReadStatus::Unreadable, {}};
+  return {PrefReadStatus::Found, std::move(*stored)};
+}
+
+PrefRead PrefsStore::Lookup(std::string_view key) {
+  std::optional<PrefValue> value = Load(key);
+  return {value ? PrefReadStatus::Found : PrefReadStatus::Absent, std::move(value)};
+}
+
 }  // namespace tw

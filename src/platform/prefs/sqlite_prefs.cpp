@@ -123,14 +123,17 @@ std::string SqlitePrefs::Describe(std::string_view what, std::string_view key) c
          "\": " + sqlite3_errmsg(db_);
 }
 
-std::optional<PrefValue> SqlitePrefs::Load(std::string_view key) {
+std::optional<PrefValue> SqlitePrefs::Load(std::string_view key) { return Lookup(key).value; }
+
+PrefRead SqlitePrefs::Lookup(std::string_view key) {
+  const auto found = [](PrefValue value) { return PrefRead{PrefReadStatus::Found, std::move(value)}; };
   std::lock_guard lock(mutex_);
   StatementUse use(select_);
   const int step = BindText(select_, 1, key) == SQLITE_OK ? sqlite3_step(select_) : SQLITE_ERROR;
-  if (step == SQLITE_DONE) return std::nullopt;
+  if (step == SQLITE_DONE) return {};
   if (step != SQLITE_ROW) {
     Log::Error(Describe("cannot read", key));
-    return std::nullopt;
+    return {PrefReadStatus::Unreadable, std::nullopt};
   }
 
   const auto* kind_text = sqlite3_column_text(select_, 0);
@@ -138,21 +141,21 @@ std::optional<PrefValue> SqlitePrefs::Load(std::string_view key) {
   const int type = sqlite3_column_type(select_, 1);
   if (kind == "int" && type == SQLITE_INTEGER) {
     const sqlite3_int64 value = sqlite3_column_int64(select_, 1);
-    if (std::in_range<int>(value)) return PrefValue(static_cast<int>(value));
+    if (std::in_range<int>(value)) return found(PrefValue(static_cast<int>(value)));
   } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
     const double value = sqlite3_column_double(select_, 1);
-    if (std::isinf(value) || std::fabs(value) < 0x1.ffffffp127) return PrefValue(static_cast<float>(value));
+    if (std::isinf(value) || std::fabs(value) < 0x1.ffffffp127) return found(PrefValue(static_cast<float>(value)));
   } else if (kind == "float" && type == SQLITE_TEXT &&
              reinterpret_cast<const char*>(sqlite3_column_text(select_, 1)) == std::string_view(kNotANumber)) {
-    return PrefValue(std::numeric_limits<float>::quiet_NaN());
+    return found(PrefValue(std::numeric_limits<float>::quiet_NaN()));
   } else if (kind == "string" && type == SQLITE_TEXT) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
-    return PrefValue(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select_, 1))));
+    return found(PrefValue(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select_, 1)))));
   }
   // Only a hand-edited file gets here; the game's own writes always match their kind.
   Log::Warning("preferences store " + path_.string() + ": \"" + std::string(key) + "\" holds no valid " +
                std::string(kind) + " value; read as absent");
-  return std::nullopt;
+  return {PrefReadStatus::Unreadable, std::nullopt};
 }
 
 bool SqlitePrefs::Store(std::string_view key, const PrefValue& value) {
@@ -190,6 +193,27 @@ bool SqlitePrefs::DeleteKey(std::string_view key) {
     return false;
   }
   return true;
+}
+
+bool SqlitePrefs::Execute(const char* sql) {
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  Log::Error("preferences store " + path_.string() + ": " + sql + " failed: " + sqlite3_errmsg(db_));
+  return false;
+}
+
+void SqlitePrefs::BeginWrites() {
+  mutex_.lock();
+  // Immediate: the write lock is taken now, so the commit cannot fail on another connection's lock. Should it
+  // fail anyway, the sets inside still commit one by one.
+  if (transaction_depth_++ == 0) transaction_open_ = Execute("BEGIN IMMEDIATE");
+}
+
+void SqlitePrefs::EndWrites(bool keep) {
+  if (--transaction_depth_ == 0 && transaction_open_) {
+    transaction_open_ = false;
+    if (!keep || !Execute("COMMIT")) Execute("ROLLBACK");
+  }
+  mutex_.unlock();
 }
 
 }  // namespace tw

@@ -15,7 +15,8 @@ namespace tw {
 /// The preferences store of the game: the file "prefs.sqlite3" in the data directory, one row per key in
 /// `prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)` with kind "int", "float" or "string", so a save can
 /// be read with the sqlite3 tool. Every set is its own transaction, committed in WAL mode with full sync, so it
-/// is on disk before the set returns and a kill at any moment loses no completed set.
+/// is on disk before the set returns and a kill at any moment loses no completed set. Inside a PrefsTransaction
+/// the sets share one SQLite transaction instead, committed when the outermost scope closes.
 class SqlitePrefs : public PrefsStore {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
@@ -40,15 +41,24 @@ class SqlitePrefs : public PrefsStore {
  protected:
   std::optional<PrefValue> Load(std::string_view key) override;
   bool Store(std::string_view key, const PrefValue& value) override;
+  PrefRead Lookup(std::string_view key) override;
+  void BeginWrites() override;
+  void EndWrites(bool keep) override;
 
  private:
   explicit SqlitePrefs(std::filesystem::path path) : path_(std::move(path)) {}
   /// Empty on success, else SQLite's reason.
   std::string Setup();
   std::string Describe(std::string_view what, std::string_view key) const;
+  /// Runs one statement without results; false (logged) on failure.
+  bool Execute(const char* sql);
 
   std::filesystem::path path_;
-  std::mutex mutex_;  // one statement set is shared by every caller
+  // One statement set is shared by every caller. Recursive: a transaction holds it from its begin to its end,
+  // across the calls made inside it.
+  std::recursive_mutex mutex_;
+  int transaction_depth_ = 0;
+  bool transaction_open_ = false;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;

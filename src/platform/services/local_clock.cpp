@@ -1,5 +1,6 @@
 #include "platform/services/local_clock.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -23,6 +24,7 @@ std::int64_t CivilDateTime::ToMillis() const {
 
 CivilDateTime CivilDateTime::FromMillis(std::int64_t millis) {
   using namespace std::chrono;
+  millis = std::clamp(millis, kMinMillis, kMaxMillis);
   const std::int64_t days = FloorDiv(millis, kMillisPerDay);
   std::int64_t rest = millis - days * kMillisPerDay;
   const year_month_day date{sys_days{std::chrono::days{days}}};

@@ -19,8 +19,14 @@ struct CivilDateTime {
   int second = 0;
   int millisecond = 0;
 
+  /// The clock's range, 0001-01-01T00:00:00.000 to 9999-12-31T23:59:59.999, in the milliseconds of ToMillis.
+  static constexpr std::int64_t kMinMillis = -62'135'596'800'000;
+  static constexpr std::int64_t kMaxMillis = 253'402'300'799'999;
+  static constexpr bool InRange(std::int64_t millis) { return millis >= kMinMillis && millis <= kMaxMillis; }
+
   /// Milliseconds from 1970-01-01 00:00:00 on the same calendar, zones ignored.
   std::int64_t ToMillis() const;
+  /// A time outside the clock's range reads as the nearest end of it; stored times are checked with InRange.
   static CivilDateTime FromMillis(std::int64_t millis);
 
   /// The same date at the given time of day.

@@ -13,9 +13,9 @@
 #include "platform/services/analytics.hpp"
 #include "platform/services/memory/analytics_memory_sink.hpp"
 #include "platform/services/attribution.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
-#include "platform/services/sim_ad_network_b.hpp"
-#include "platform/services/sim_schedule.hpp"
+#include "platform/services/sim/sim_ad_network_a.hpp"
+#include "platform/services/sim/sim_ad_network_b.hpp"
+#include "platform/services/sim/sim_schedule.hpp"
 
 namespace tw::test {
 
@@ -70,13 +70,13 @@ class BidFixture : public WorldFixture {
 
   /// Installs the networks and the hub, and initialises the hub with `record`.
   void Start(const std::string& record, int banner_type = 0,
-             SimConsentGeography geography = SimConsentGeography::Other) {
+             ConsentGeography geography = ConsentGeography::Other) {
     a = std::make_shared<SimAdNetworkA>(behaviour, geography);
     a->Attach(world);
-    world.Services().Provide<SimAdNetworkA>(a);
+    world.Services().Provide<AuctionAdNetwork>(a);
     b = std::make_shared<SimAdNetworkB>(behaviour);
     b->Attach(world);
-    world.Services().Provide<SimAdNetworkB>(b);
+    world.Services().Provide<UnitAdNetwork>(b);
     Node* node = world.CreateNode("AdsControl");
     hub = node->AddComponent<AdsControl>();
     hub->banner_type = banner_type;

@@ -48,7 +48,7 @@ TEST_F(Interstitials, MaxPriceLoadsTheAdmobTierAndTheCheaperSideLosesInOneUnit) 
   // Only MAX is ready now: MAX shows, and its report carries the unit, format, revenue and network.
   bid->DestroyFAAdmob();
   bid->StopAllRoutines();
-  bid->isLoadingFAAdmob = true;  // keep the AdMob side out of this show
+  bid->interstitialAdmob.SetLoading(true);  // keep the AdMob side out of this show
   EXPECT_TRUE(hub->ShowFAAds([&] { ++ended; }));
   EXPECT_EQ(OnScreen(), "A");
   Run(0.6);
@@ -61,7 +61,7 @@ TEST_F(Interstitials, MaxPriceLoadsTheAdmobTierAndTheCheaperSideLosesInOneUnit) 
   EXPECT_DOUBLE_EQ(Number(impressions[1], 3), 0.006);
   EXPECT_EQ(Text(impressions[1], 5), "SimExchange");
   EXPECT_EQ(attribution->Reports().size(), 2u);
-  EXPECT_EQ(a->LoadRequests(SimAdFormat::Interstitial, "max-fa"), 2);
+  EXPECT_EQ(a->LoadRequests(AdFormat::Interstitial, "max-fa"), 2);
 }
 
 struct PriceRow {
@@ -83,8 +83,8 @@ TEST_P(InterstitialPrices, DearerReadyAdShowsTiesGoToAdmob) {
   Start(R"({"TypeMediation":0,"TypeOpenAds":2,"MaxSDKKey":"k","IdFA":"max-fa","ListIDAddValueFA":[{"Id":"only","Value":)" +
         std::to_string(row.tier_value) + "}]}");
   Run(1);
-  ASSERT_TRUE(bid->interstitialAd);
-  ASSERT_TRUE(a->IsReady(SimAdFormat::Interstitial, "max-fa"));
+  ASSERT_TRUE(bid->interstitialAdmob.Ad());
+  ASSERT_TRUE(a->IsReady(AdFormat::Interstitial, "max-fa"));
   EXPECT_TRUE(bid->ShowForceAds());
   EXPECT_EQ(OnScreen(), row.shows);
 }
@@ -101,10 +101,10 @@ TEST_F(Interstitials, AdmobCloseReloadsFromItsOwnFloorWithTheBenchmarkAfterPoint
   // MAX price lower than the AdMob floor: AdMob shows.
   ASSERT_TRUE(bid->ShowForceAds());
   ASSERT_EQ(OnScreen(), "B");
-  std::shared_ptr<SimFullScreenAdB> shown = bid->interstitialAd;
+  auto shown = std::dynamic_pointer_cast<SimFullScreenAdB>(bid->interstitialAdmob.Ad());
 
   // A MAX load that completes during the AdMob show neither destroys nor replaces the ad on screen.
-  a->Events(SimAdFormat::Interstitial).Loaded.Raise("max-fa", SimAdInfo{"max-fa", "INTER", "SimExchange", 0.05});
+  a->Events(AdFormat::Interstitial).Loaded.Raise("max-fa", AdInfo{"max-fa", "INTER", "SimExchange", 0.05});
   EXPECT_FALSE(shown->IsDestroyed());
   EXPECT_EQ(b->LoadRequests("fa-20"), 0);
 
@@ -127,7 +127,7 @@ TEST_F(Interstitials, FailedAdmobLoadSchedulesNothingAndTheNextMaxLoadPicksAgain
   Run(1);
   EXPECT_EQ(b->LoadRequests("fa-10"), 1);
   EXPECT_TRUE(log.Contains("interstitial ad failed to load an ad with error : NO_FILL"));
-  EXPECT_FALSE(bid->isLoadingFAAdmob);
+  EXPECT_FALSE(bid->interstitialAdmob.IsLoading());
   Run(100);
   EXPECT_EQ(b->LoadRequests("fa-10"), 1);
   // The failed pick's value stays.
@@ -147,7 +147,7 @@ TEST_F(Interstitials, MaxLoadFailuresBackOffAndASuccessResets) {
   auto watch = [&](double seconds) {
     for (int i = 0; i < static_cast<int>(seconds / dt); ++i) {
       world.Step(dt);
-      const int n = a->LoadRequests(SimAdFormat::Interstitial, "max-fa");
+      const int n = a->LoadRequests(AdFormat::Interstitial, "max-fa");
       if (n > seen) {
         seen = n;
         requests_at.push_back(world.GetTime().time);
@@ -187,7 +187,7 @@ TEST_F(Interstitials, ShowFailureEndsTheBreakAndReloadsThatNetwork) {
   EXPECT_FALSE(hub->isShowingAds);
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(log.Contains("Interstitial failed to display with error code: DISPLAY_FAILED"));
-  EXPECT_EQ(a->LoadRequests(SimAdFormat::Interstitial, "max-fa"), 2);
+  EXPECT_EQ(a->LoadRequests(AdFormat::Interstitial, "max-fa"), 2);
   EXPECT_TRUE(Impressions().empty());
 }
 

@@ -20,8 +20,8 @@ TEST_F(Rewarded, AdmobWinsOnPriceAndPaysOnlyAWatchedAd) {
   ASSERT_TRUE(hub->ShowReward([&] { ++paid; }));
   EXPECT_EQ(OnScreen(), "B");
   // A MAX load that completes during the AdMob show leaves the ad on screen alone.
-  std::shared_ptr<SimFullScreenAdB> shown = bid->_rewardedAd;
-  a->Events(SimAdFormat::Rewarded).Loaded.Raise("max-rw", SimAdInfo{"max-rw", "REWARDED", "SimExchange", 0.05});
+  auto shown = std::dynamic_pointer_cast<SimFullScreenAdB>(bid->rewardedAdmob.Ad());
+  a->Events(AdFormat::Rewarded).Loaded.Raise("max-rw", AdInfo{"max-rw", "REWARDED", "SimExchange", 0.05});
   EXPECT_FALSE(shown->IsDestroyed());
   EXPECT_EQ(b->LoadRequests("rw-20"), 1);
   Frames(1);
@@ -44,7 +44,7 @@ TEST_F(Rewarded, MaxWinsWhenDearerPerImpressionAndItsRewardPays) {
   behaviour->Script("max-rw", Fill(0.025));
   Start(BidRecord(2));
   Run(1);
-  ASSERT_TRUE(bid->_rewardedAd);
+  ASSERT_TRUE(bid->rewardedAdmob.Ad());
   int paid = 0;
   // Another full-screen ad on screen does not stop a rewarded show.
   hub->isShowingAds = true;
@@ -77,7 +77,7 @@ TEST_F(Rewarded, ClosedEarlyOrFailedToShowPaysNothingAndEndsTheBreak) {
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(ended_fa, 0);
     EXPECT_FALSE(hub->isShowingAds);
-    EXPECT_EQ(a->LoadRequests(SimAdFormat::Rewarded, "max-rw"), 2);
+    EXPECT_EQ(a->LoadRequests(AdFormat::Rewarded, "max-rw"), 2);
     world.Destroy(&hub->GetNode());
     Frames(1);
   }

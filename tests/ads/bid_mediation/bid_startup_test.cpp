@@ -8,7 +8,7 @@ namespace {
 using Startup = BidFixture;
 
 TEST_F(Startup, BothNetworksStartAndMaxFormatsLoadOnTheirUnits) {
-  Start(BidRecord(0), 0, SimConsentGeography::Gdpr);
+  Start(BidRecord(0), 0, ConsentGeography::Gdpr);
   EXPECT_EQ(a->ExtraParameter("pisw"), "true");
   EXPECT_TRUE(bid->initingMax);
   EXPECT_FALSE(hub->isLoadOpenAdsDone);
@@ -20,8 +20,8 @@ TEST_F(Startup, BothNetworksStartAndMaxFormatsLoadOnTheirUnits) {
   EXPECT_TRUE(hub->isCanShowBanner);
   EXPECT_TRUE(hub->isLoadOpenAdsDone);
   EXPECT_EQ(a->ConsentFlowsShown(), 1);
-  for (auto [format, unit] : {std::pair{SimAdFormat::Interstitial, "max-fa"}, std::pair{SimAdFormat::Rewarded, "max-rw"},
-                              std::pair{SimAdFormat::AppOpen, "max-open"}})
+  for (auto [format, unit] : {std::pair{AdFormat::Interstitial, "max-fa"}, std::pair{AdFormat::Rewarded, "max-rw"},
+                              std::pair{AdFormat::AppOpen, "max-open"}})
     EXPECT_EQ(a->LoadRequests(format, unit), 1) << unit;
   EXPECT_EQ(b->LoadRequests("admob-open"), 0);
   // The record's own lists are sorted in place.
@@ -46,7 +46,7 @@ TEST_F(Startup, FailedMaxStartEndsTheWaitAndIsRestartedOnceOnFocus) {
   EXPECT_FALSE(bid->InitSuccessMax);
   EXPECT_TRUE(hub->isLoadOpenAdsDone);
   EXPECT_FALSE(hub->isCanShowBanner);
-  EXPECT_EQ(a->LoadRequests(SimAdFormat::Interstitial, "max-fa"), 0);
+  EXPECT_EQ(a->LoadRequests(AdFormat::Interstitial, "max-fa"), 0);
   EXPECT_EQ(a->ConsentFlowsShown(), 0);
 
   // A refetch brings a key: Init never starts MAX a second time, the focus check does.
@@ -58,15 +58,15 @@ TEST_F(Startup, FailedMaxStartEndsTheWaitAndIsRestartedOnceOnFocus) {
   hub->CheckOnPause();  // a start is running: nothing more
   Run(1);
   EXPECT_TRUE(bid->InitSuccessMax);
-  EXPECT_EQ(a->LoadRequests(SimAdFormat::Interstitial, "max-fa"), 1);
-  EXPECT_EQ(a->LoadRequests(SimAdFormat::AppOpen, "max-open"), 1);
+  EXPECT_EQ(a->LoadRequests(AdFormat::Interstitial, "max-fa"), 1);
+  EXPECT_EQ(a->LoadRequests(AdFormat::AppOpen, "max-open"), 1);
   // One MAX load gives one AdMob pick (the tier of 20 for the default price 0.01 + 1).
   EXPECT_EQ(b->LoadRequests("fa-20"), 1);
   const int consents = a->ConsentFlowsShown();
   hub->CheckOnPause();  // succeeded: never repeated
   Run(1);
   EXPECT_EQ(a->ConsentFlowsShown(), consents);
-  EXPECT_EQ(a->LoadRequests(SimAdFormat::Interstitial, "max-fa"), 1);
+  EXPECT_EQ(a->LoadRequests(AdFormat::Interstitial, "max-fa"), 1);
 }
 
 TEST_F(Startup, ARecordSwitchKeepsTheFirstRecordsTiersAliveForPendingRetries) {
@@ -86,7 +86,7 @@ TEST_F(Startup, OpenAdsTypeTwoLoadsNothingAndEndsTheWaitAtOnce) {
   Start(BidRecord(2));
   EXPECT_TRUE(hub->isLoadOpenAdsDone);
   Run(1);
-  EXPECT_EQ(a->LoadRequests(SimAdFormat::AppOpen, "max-open"), 0);
+  EXPECT_EQ(a->LoadRequests(AdFormat::AppOpen, "max-open"), 0);
   EXPECT_EQ(b->LoadRequests("admob-open"), 0);
   EXPECT_FALSE(hub->ShowOpenAds());
 }
@@ -103,7 +103,7 @@ TEST_F(Startup, MaxOpenAdShowsOnceAndReloadsAfterItsEnd) {
   EXPECT_FALSE(hub->ShowOpenAds());
   Run(1);
   EXPECT_FALSE(hub->isShowingAds);
-  EXPECT_EQ(a->LoadRequests(SimAdFormat::AppOpen, "max-open"), 2);
+  EXPECT_EQ(a->LoadRequests(AdFormat::AppOpen, "max-open"), 2);
   // Paid: reported as MAX revenue with the unit, format and serving network.
   auto impressions = Impressions();
   ASSERT_EQ(impressions.size(), 1u);
@@ -116,13 +116,13 @@ TEST_F(Startup, AdmobOpenAdRulesAndTheRepeatedStartWhileOnScreen) {
   Start(BidRecord(1));
   Run(1);
   EXPECT_TRUE(hub->isLoadOpenAdsDone);
-  EXPECT_EQ(a->LoadRequests(SimAdFormat::AppOpen, "max-open"), 0);
-  EXPECT_TRUE(a->Events(SimAdFormat::AppOpen).Loaded.Empty());
+  EXPECT_EQ(a->LoadRequests(AdFormat::AppOpen, "max-open"), 0);
+  EXPECT_TRUE(a->Events(AdFormat::AppOpen).Loaded.Empty());
   EXPECT_EQ(b->LoadRequests("admob-open"), 1);
   EXPECT_TRUE(log.Contains("App open ad loaded with response : "));
   ASSERT_TRUE(hub->ShowOpenAds());
   EXPECT_EQ(OnScreen(), "B");
-  std::shared_ptr<SimFullScreenAdB> shown = bid->appOpenAdAdmob;
+  auto shown = std::dynamic_pointer_cast<SimFullScreenAdB>(bid->appOpenAdAdmob);
 
   // A refetch repeats the AdMob start while the ad is on screen: it is neither destroyed nor reloaded.
   hub->ReInitAllData(BidRecord(1));
@@ -146,7 +146,7 @@ TEST_F(Startup, AdmobOpenAdRulesAndTheRepeatedStartWhileOnScreen) {
 TEST_F(Startup, OverlappingAdmobOpenLoadsKeepOneAd) {
   Start(BidRecord(1));
   Run(1);
-  std::shared_ptr<SimFullScreenAdB> first = bid->appOpenAdAdmob;
+  auto first = std::dynamic_pointer_cast<SimFullScreenAdB>(bid->appOpenAdAdmob);
   ASSERT_TRUE(first);
   bid->LoadAppOpenAdAdmob();
   bid->LoadAppOpenAdAdmob();

@@ -11,6 +11,7 @@ namespace {
 
 class AdmobBannerTest : public FloorFixture {
  protected:
+  SimBannerViewB* View() const { return dynamic_cast<SimBannerViewB*>(banner->BannerView().get()); }
   /// Strategy `type` with the AdMob banner unit "bnA" and the remote banner values given.
   void Start(int banner_collab, int type = 1) {
     hub->banner_type = 1;
@@ -26,14 +27,14 @@ TEST_F(AdmobBannerTest, OnlyTheFirstRequestAsksForACollapsibleBanner) {
   Run(0.5);
   ASSERT_TRUE(banner->BannerView());
   EXPECT_TRUE(hub->isCanShowBanner);
-  EXPECT_EQ(banner->BannerView()->LastRequest().extras, (std::map<std::string, std::string>{{"collapsible", "bottom"}}));
+  EXPECT_EQ(View()->LastRequest().extras, (std::map<std::string, std::string>{{"collapsible", "bottom"}}));
   Run(2.5);
-  EXPECT_EQ(banner->BannerView()->Requests(), 2);
-  EXPECT_TRUE(banner->BannerView()->LastRequest().extras.empty());
+  EXPECT_EQ(View()->Requests(), 2);
+  EXPECT_TRUE(View()->LastRequest().extras.empty());
 
   hub->banner_collab = 1;
   banner->LoadBannerAdMob();
-  EXPECT_TRUE(banner->BannerView()->LastRequest().extras.empty());
+  EXPECT_TRUE(View()->LastRequest().extras.empty());
 }
 
 TEST_F(AdmobBannerTest, FailedLoadsBackOffUpToAMinuteAndASuccessResets) {
@@ -42,11 +43,11 @@ TEST_F(AdmobBannerTest, FailedLoadsBackOffUpToAMinuteAndASuccessResets) {
   Run(0.35);  // the first request (0.1 s) has failed (0.2 s later)
   std::vector<double> gaps;
   double failed_at = world.GetTime().time;
-  int seen = banner->BannerView()->Requests();
-  banner->BannerView()->LoadFailed.Add([&](const std::string&) { failed_at = world.GetTime().time; });
+  int seen = View()->Requests();
+  View()->LoadFailed.Add([&](const std::string&) { failed_at = world.GetTime().time; });
   for (int i = 0; i < static_cast<int>(200 / kFrame) && gaps.size() < 7; ++i) {
     world.Step(kFrame);
-    if (banner->BannerView()->Requests() > seen) {
+    if (View()->Requests() > seen) {
       ++seen;
       gaps.push_back(std::round(world.GetTime().time - failed_at));
     }
@@ -61,15 +62,15 @@ TEST_F(AdmobBannerTest, ShowAndHideReachTheViewOnlyOnChanges) {
   Start(1);
   Run(0.5);
   ASSERT_TRUE(banner->BannerView());
-  EXPECT_FALSE(banner->BannerView()->Visible()) << "loaded hidden";
+  EXPECT_FALSE(View()->Visible()) << "loaded hidden";
   banner->ShowAdmobBanner();
   banner->ShowAdmobBanner();
-  EXPECT_TRUE(banner->BannerView()->Visible());
+  EXPECT_TRUE(View()->Visible());
   Run(0.1);
   hub->HiddenBanner();
-  EXPECT_FALSE(banner->BannerView()->Visible());
+  EXPECT_FALSE(View()->Visible());
   hub->ShowBanner();
-  EXPECT_TRUE(banner->BannerView()->Visible());
+  EXPECT_TRUE(View()->Visible());
   Run(0.1);
   EXPECT_EQ(Impressions().size(), 2u) << "one paid impression per show of a loaded banner";
   EXPECT_EQ(Text(Impressions()[0], 0), "admob_sdk");
@@ -82,12 +83,12 @@ TEST_F(AdmobBannerTest, AShowAskedForBeforeTheViewExistsIsKeptThroughReloads) {
   EXPECT_FALSE(banner->isShowing) << "no view yet";
   Run(0.5);
   ASSERT_TRUE(banner->BannerView());
-  EXPECT_TRUE(banner->BannerView()->Visible());
+  EXPECT_TRUE(View()->Visible());
   banner->LoadBannerAdMob();  // as a repeated SDK start does
-  EXPECT_TRUE(banner->BannerView()->Visible());
+  EXPECT_TRUE(View()->Visible());
   hub->HiddenBanner();
   banner->LoadBannerAdMob();
-  EXPECT_FALSE(banner->BannerView()->Visible());
+  EXPECT_FALSE(View()->Visible());
 }
 
 TEST_F(AdmobBannerTest, PaidMicrosAreReportedInSinglePrecision) {

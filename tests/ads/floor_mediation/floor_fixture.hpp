@@ -14,12 +14,12 @@
 #include "ads/floor_mediation/max_mediation.hpp"
 #include "fixtures/world_fixture.hpp"
 #include "platform/prefs/prefs_of.hpp"
-#include "platform/services/ad_sim_behaviour.hpp"
 #include "platform/services/memory/analytics_memory_sink.hpp"
+#include "platform/services/sim/ad_sim_behaviour.hpp"
 #include "platform/services/attribution.hpp"
-#include "platform/services/sim_ad_network_a.hpp"
-#include "platform/services/sim_ad_network_b.hpp"
-#include "platform/services/sim_schedule.hpp"
+#include "platform/services/sim/sim_ad_network_a.hpp"
+#include "platform/services/sim/sim_ad_network_b.hpp"
+#include "platform/services/sim/sim_schedule.hpp"
 
 namespace tw::test {
 
@@ -31,12 +31,12 @@ class FloorFixture : public WorldFixture {
     world.Services().Provide<AnalyticsSink>(analytics);
     world.Services().Provide<AttributionSink>(attribution);
     SimAdScreen::SetPlayerCloses(false);
-    network_a = std::make_shared<SimAdNetworkA>(behaviour, SimConsentGeography::Gdpr);
+    network_a = std::make_shared<SimAdNetworkA>(behaviour, ConsentGeography::Gdpr);
     network_a->Attach(world);
-    world.Services().Provide<SimAdNetworkA>(network_a);
+    world.Services().Provide<AuctionAdNetwork>(network_a);
     network_b = std::make_shared<SimAdNetworkB>(behaviour);
     network_b->Attach(world);
-    world.Services().Provide<SimAdNetworkB>(network_b);
+    world.Services().Provide<UnitAdNetwork>(network_b);
     Node* node = world.CreateNode("AdsControl");
     hub = node->AddComponent<AdsControl>();
     // As the game's content places them (the test program does not link the content library).

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/floor_mediation/max_revenue_subscription.hpp"
+#include "ads/networks/max_revenue_subscription.hpp"
 #include "floor_fixture.hpp"
 
 namespace tw::test {
@@ -17,10 +17,10 @@ constexpr const char* kRecord =
 class MaxSideTest : public FloorFixture {
  protected:
   /// Notes the game time of every failed load of `unit` and of every load request for it from now on.
-  void Track(SimAdFormat format, const std::string& unit) {
+  void Track(AdFormat format, const std::string& unit) {
     format_ = format;
     unit_ = unit;
-    network_a->Events(format).LoadFailed.Add(Handle<AdsControl>(hub), [this](const std::string& u, const SimAdError&) {
+    network_a->Events(format).LoadFailed.Add(Handle<AdsControl>(hub), [this](const std::string& u, const AdError&) {
       if (u == unit_) failures_.push_back(world.GetTime().time);
     });
   }
@@ -47,7 +47,7 @@ class MaxSideTest : public FloorFixture {
   }
 
  private:
-  SimAdFormat format_ = SimAdFormat::Interstitial;
+  AdFormat format_ = AdFormat::Interstitial;
   std::string unit_;
   std::vector<double> failures_, loads_;
   int seen_ = 0;
@@ -73,14 +73,14 @@ TEST_F(MaxSideTest, StartsOnceAndKeepsOneAdOfEachFormatReady) {
   EXPECT_EQ(max->GetFA(), -1) << "the new unit has nothing loaded";
   ASSERT_TRUE(max->ShowRewarded());
   Run(5);
-  EXPECT_EQ(network_a->LoadRequests(SimAdFormat::Rewarded, "rw"), 2);
+  EXPECT_EQ(network_a->LoadRequests(AdFormat::Rewarded, "rw"), 2);
   EXPECT_EQ(network_a->ConsentFlowsShown(), 1);
   EXPECT_EQ(log.Count(LogLevel::Info, "Rewarded ad dismissed"), 1);
 }
 
 TEST_F(MaxSideTest, FailedLoadsBackOffAndASuccessResetsTheCounter) {
   Fail("fa");
-  Track(SimAdFormat::Interstitial, "fa");
+  Track(AdFormat::Interstitial, "fa");
   hub->Init(kRecord);
   EXPECT_EQ(RetryDelays(200), (std::vector<double>{2, 4, 8, 16, 32, 64, 64}));
   EXPECT_EQ(log.Count(LogLevel::Info, "Interstitial failed to load with error code: NO_FILL"), 8);
@@ -96,14 +96,14 @@ TEST_F(MaxSideTest, FailedLoadsBackOffAndASuccessResetsTheCounter) {
 
 TEST_F(MaxSideTest, AppOpenRetriesNeverResetTheirCounter) {
   Fail("open");
-  Track(SimAdFormat::AppOpen, "open");
+  Track(AdFormat::AppOpen, "open");
   hub->Init(kRecord);
   EXPECT_EQ(RetryDelays(0.5), std::vector<double>{});
   EXPECT_TRUE(hub->isLoadOpenAdsDone) << "a start-up waiting for the first app-open ad ends at its failure";
   EXPECT_EQ(RetryDelays(5), (std::vector<double>{2}));
   Fill("open");
   EXPECT_EQ(RetryDelays(3), (std::vector<double>{4})) << "the third load, 4 s after the second failure, fills";
-  ASSERT_TRUE(network_a->IsReady(SimAdFormat::AppOpen, "open"));
+  ASSERT_TRUE(network_a->IsReady(AdFormat::AppOpen, "open"));
   Fail("open");
   ASSERT_TRUE(hub->ShowOpenAds());
   EXPECT_EQ(RetryDelays(13), (std::vector<double>{8}));
@@ -113,17 +113,17 @@ TEST_F(MaxSideTest, ASecondInitMovesPendingRetriesToTheNewUnits) {
   Fail("fa");
   hub->Init(kRecord);
   Run(0.5);
-  ASSERT_EQ(network_a->LoadRequests(SimAdFormat::Interstitial, "fa"), 1);
+  ASSERT_EQ(network_a->LoadRequests(AdFormat::Interstitial, "fa"), 1);
   max->Init("other-key", "fa2", "rw", "bn", "open");
   Run(2.5);
-  EXPECT_EQ(network_a->LoadRequests(SimAdFormat::Interstitial, "fa"), 1);
-  EXPECT_EQ(network_a->LoadRequests(SimAdFormat::Interstitial, "fa2"), 1);
+  EXPECT_EQ(network_a->LoadRequests(AdFormat::Interstitial, "fa"), 1);
+  EXPECT_EQ(network_a->LoadRequests(AdFormat::Interstitial, "fa2"), 1);
   EXPECT_NE(max->GetFA(), -1);
 }
 
 TEST_F(MaxSideTest, AnotherStartOfTheSdkDoesNotSetTheFormatsUpAgain) {
   Fail("fa");
-  Track(SimAdFormat::Interstitial, "fa");
+  Track(AdFormat::Interstitial, "fa");
   hub->Init(kRecord);
   EXPECT_EQ(RetryDelays(1), std::vector<double>{});
   ASSERT_EQ(network_a->ConsentFlowsShown(), 1);
@@ -145,13 +145,13 @@ TEST_F(MaxSideTest, RetriesWaitWhileGameTimeStands) {
   Fail("rw");
   hub->Init(kRecord);
   Run(0.5);
-  const int before = network_a->LoadRequests(SimAdFormat::Rewarded, "rw");
+  const int before = network_a->LoadRequests(AdFormat::Rewarded, "rw");
   world.SetTimeScale(0);
   Run(30);
-  EXPECT_EQ(network_a->LoadRequests(SimAdFormat::Rewarded, "rw"), before);
+  EXPECT_EQ(network_a->LoadRequests(AdFormat::Rewarded, "rw"), before);
   world.SetTimeScale(1);
   Run(2.1);
-  EXPECT_EQ(network_a->LoadRequests(SimAdFormat::Rewarded, "rw"), before + 1);
+  EXPECT_EQ(network_a->LoadRequests(AdFormat::Rewarded, "rw"), before + 1);
 }
 
 TEST_F(MaxSideTest, ShowsRespectTheOnScreenFlagExceptRewarded) {
@@ -207,7 +207,7 @@ TEST_F(MaxSideTest, DisplayFailureEndsTheBreakLikeAClose) {
   Run(0.5);
   EXPECT_FALSE(hub->isShowingAds);
   EXPECT_EQ(rewarded, 0) << "only the reward event pays";
-  EXPECT_EQ(network_a->LoadRequests(SimAdFormat::Rewarded, "rw"), 2);
+  EXPECT_EQ(network_a->LoadRequests(AdFormat::Rewarded, "rw"), 2);
 }
 
 TEST_F(MaxSideTest, WatchedRewardedAdPaysOnceOnTheNextFrame) {
@@ -256,7 +256,7 @@ TEST_F(MaxSideTest, AdmobBannerTypeLeavesTheMaxBannerAlone) {
 TEST_F(MaxSideTest, RevenueHasOneHandlerPerFormatWhateverSetsItUp) {
   hub->Init(kRecord);
   Run(1);
-  SubscribeMaxRevenueOnce(world, *network_a, SimAdFormat::Interstitial);  // as the bid-matched strategy's set-up would
+  SubscribeMaxRevenueOnce(world, network_a, AdFormat::Interstitial);  // as the bid-matched strategy's set-up would
   ASSERT_TRUE(max->ShowForceAds());
   Run(4);
   EXPECT_EQ(Impressions().size(), 1u);

@@ -65,7 +65,7 @@ TEST_F(WatcherTest, TheLoadLineGivesTheStampInItsShortestForm) {
   Silent("main");
   Build();
   Run(12.5, 0.25);  // exactly 50 frames of a quarter second
-  holder->Deliver(SimPanelAnswer{Creative(), {}});
+  holder->Deliver(NativePanelAnswer{Creative(), {}});
   EXPECT_EQ(PrefsOf(world.Services()).GetFloat("main", -1), 12.5f);
   EXPECT_EQ(Logged(LogLevel::Info, "[Ad] Loaded tag=main at 12.5"), 1);
 }
@@ -171,7 +171,7 @@ TEST_F(WatcherTest, ALoadAfterTheTimeOutIsStampedButLeftHiddenUntilTheNextCheck)
   Run(8.2);
   ASSERT_TRUE(Hidden());
   holder->adView.Get()->SetActive(false);
-  holder->Deliver(SimPanelAnswer{Creative(), {}});
+  holder->Deliver(NativePanelAnswer{Creative(), {}});
   EXPECT_TRUE(PrefsOf(world.Services()).HasKey("main"));
   EXPECT_TRUE(holder->adView.Get()->ActiveFlag()) << "the ad view is activated";
   EXPECT_TRUE(Hidden()) << "but not unhidden: nothing waited for it any more";
@@ -192,7 +192,7 @@ TEST_F(WatcherTest, AFailureReportHidesTheAdKeepsTheLoadedFlagAndWaitsForTheNext
   EXPECT_EQ(Logged(LogLevel::Warning, kTimeout), 0);
   Run(20);
   EXPECT_EQ(holder->FetchRequests(), 2);
-  holder->Deliver(SimPanelAnswer{std::nullopt, ""});
+  holder->Deliver(NativePanelAnswer{std::nullopt, ""});
   EXPECT_EQ(Logged(LogLevel::Warning, "[Ad] Failed: "), 1) << "a report without an error";
 }
 
@@ -232,7 +232,7 @@ TEST_F(WatcherTest, AWatcherPointedAtAnotherObjectsHolderIsRefused) {
   EXPECT_TRUE(log.Contains("nativeAdHolder is not the holder on its own object"));
   EXPECT_EQ(foreign->FetchRequests(), 0);
   EXPECT_FALSE(refused->nativeAdHolder);
-  foreign->Deliver(SimPanelAnswer{Creative(), {}});
+  foreign->Deliver(NativePanelAnswer{Creative(), {}});
   EXPECT_FALSE(PrefsOf(world.Services()).HasKey("other")) << "not listening to the other holder either";
 }
 
@@ -243,7 +243,7 @@ TEST_F(WatcherTest, ADestroyedWatcherNoLongerHearsItsHolder) {
   world.Destroy(watcher);
   Frames(1);
   EXPECT_EQ(holder->AdLoaded.Count(), 0u);
-  holder->Deliver(SimPanelAnswer{Creative(), {}});
+  holder->Deliver(NativePanelAnswer{Creative(), {}});
   EXPECT_FALSE(PrefsOf(world.Services()).HasKey("main"));
 }
 

@@ -145,7 +145,7 @@ TEST_F(NativeLoaderTest, AClosingViewReplacesTheAdOnlyOnceItsLifetimeHasPassed) 
   loader->CheckNative();
   Watch(0.5);
   ASSERT_TRUE(loader->nativeAd);
-  std::shared_ptr<SimNativeAdB> first = loader->nativeAd;
+  std::shared_ptr<NativeAd> first = loader->nativeAd;
   const double loaded_at = loader->lastTimeLoadedNativeAds;
   EXPECT_NEAR(loaded_at, 100.2, 0.05);
 
@@ -203,7 +203,7 @@ TEST_F(NativeLoaderTest, ABadRefetchDropsTheRecordButKeepsTheHeldAd) {
 }
 
 TEST_F(NativeLoaderTest, WithoutTheNetworkARequestIsRefusedOnce) {
-  world.Services().Provide<SimNativeAds>(nullptr);
+  world.Services().Provide<NativeAdService>(nullptr);
   loader->InitNativeData(kAB);
   EXPECT_FALSE(loader->CheckNative());
   EXPECT_FALSE(loader->isLoadingNativeAds);

@@ -8,8 +8,8 @@
 #include "ads/native_ads/native_ad_holder.hpp"
 #include "fixtures/world_fixture.hpp"
 #include "platform/prefs/prefs_of.hpp"
-#include "platform/services/ad_sim_behaviour.hpp"
-#include "platform/services/sim_native_ads.hpp"
+#include "platform/services/sim/ad_sim_behaviour.hpp"
+#include "platform/services/sim/sim_native_ads.hpp"
 
 namespace tw::test {
 
@@ -19,7 +19,7 @@ class NativeFixture : public WorldFixture {
  protected:
   NativeFixture() {
     service->Attach(world);
-    world.Services().Provide<SimNativeAds>(service);
+    world.Services().Provide<NativeAdService>(service);
   }
 
   void Fail(const std::string& unit, std::string error = "NO_FILL") {
@@ -27,13 +27,13 @@ class NativeFixture : public WorldFixture {
   }
   void Silent(const std::string& unit) { behaviour->Script(unit, SimUnitScript{.never_answers = true}); }
 
-  static SimNativeCreative Creative(std::string headline = "Sea Words", std::string call_to_action = "PLAY") {
-    SimNativeCreative c;
+  static NativeAdCreative Creative(std::string headline = "Sea Words", std::string call_to_action = "PLAY") {
+    NativeAdCreative c;
     c.headline = std::move(headline);
     c.body = "Spell the tide.";
     c.call_to_action = std::move(call_to_action);
-    c.ad_choices_logo = SimNativeImage{40, 40, Color{0, 0, 1, 1}};
-    c.images.push_back(SimNativeImage{1460, 400, Color{1, 0, 0, 1}});
+    c.ad_choices_logo = NativeAdImage{40, 40, Color{0, 0, 1, 1}};
+    c.images.push_back(NativeAdImage{1460, 400, Color{1, 0, 0, 1}});
     return c;
   }
 

@@ -49,7 +49,7 @@ TEST_F(NativeUITest, AnAdFillsTheViewAndRegistersWhatItHas) {
   view->GetNode().SetActive(false);
   view->GetNode().SetActive(true);
   view->adChoice.Get()->GetNode().SetActive(false);
-  auto ad = std::make_shared<SimNativeAdB>("A", Creative("Sea Words", "PLAY"));
+  auto ad = std::make_shared<NativeAd>("A", Creative("Sea Words", "PLAY"));
   view->Init(ad);
   EXPECT_TRUE(view->GetNode().ActiveFlag());
   EXPECT_EQ(view->txtTitle.Get()->text, "Sea Words");
@@ -60,21 +60,21 @@ TEST_F(NativeUITest, AnAdFillsTheViewAndRegistersWhatItHas) {
   EXPECT_EQ(view->img.Get()->color, (Color{1, 0, 0, 1}));
   EXPECT_EQ(SizeOf(*view->img.Get()), (Vec2{730, 200}));
   EXPECT_EQ(ad->RegisteredViews().size(), 4u);
-  EXPECT_TRUE(ad->RegisteredViews().at(SimNativeAsset::Headline).SameAs(Handle<Node>(&view->txtTitle.Get()->GetNode())));
+  EXPECT_TRUE(ad->RegisteredViews().at(NativeAdAsset::Headline).SameAs(Handle<Node>(&view->txtTitle.Get()->GetNode())));
   ASSERT_EQ(ad->RegisteredImageViews().size(), 1u);
   EXPECT_TRUE(ad->RegisteredImageViews()[0].SameAs(Handle<Node>(&view->img.Get()->GetNode())));
 }
 
 TEST_F(NativeUITest, MissingAssetsShowDefaultsAndAreNotRegistered) {
-  SimNativeCreative bare;
+  NativeAdCreative bare;
   bare.body = "Body only.";
-  auto ad = std::make_shared<SimNativeAdB>("A", bare);
+  auto ad = std::make_shared<NativeAd>("A", bare);
   view->Init(ad);
   EXPECT_EQ(view->txtTitle.Get()->text, "");
   EXPECT_EQ(view->txtCallToAction.Get()->text, "GET IT!");
   EXPECT_FALSE(view->adChoice.Get()->GetNode().ActiveFlag()) << "no logo: hidden";
   EXPECT_EQ(ad->RegisteredViews().size(), 1u) << "only the body; the default call to action is not the ad's";
-  EXPECT_TRUE(ad->RegisteredViews().count(SimNativeAsset::Body));
+  EXPECT_TRUE(ad->RegisteredViews().count(NativeAdAsset::Body));
   EXPECT_TRUE(ad->RegisteredImageViews().empty());
 }
 

@@ -1,4 +1,4 @@
-#include "platform/services/sim_native_ads.hpp"
+#include "platform/services/sim/sim_native_ads.hpp"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +45,14 @@ TEST_F(SimNativeTest, BadCreativesNameTheFileAndTheKey) {
 TEST_F(SimNativeTest, ALoaderAnswersOnceOnALaterFrameAndCreativesComeInTurn) {
   auto c1 = Creative("One");
   auto c2 = Creative("Two");
-  auto own = std::make_shared<SimNativeAds>(behaviour, std::vector<SimNativeCreative>{c1, c2});
+  auto own = std::make_shared<SimNativeAds>(behaviour, std::vector<NativeAdCreative>{c1, c2});
   own->Attach(world);
   std::vector<std::string> got;
   std::vector<std::string> errors;
-  std::vector<std::shared_ptr<SimNativeAdLoaderB>> loaders;
+  std::vector<std::shared_ptr<NativeAdLoader>> loaders;
   for (const char* unit : {"A", "A", "A", ""}) {
     auto loader = own->CreateLoader(unit);
-    loader->Loaded.Add([&](const std::shared_ptr<SimNativeAdB>& ad) { got.push_back(ad->Headline()); });
+    loader->Loaded.Add([&](const std::shared_ptr<NativeAd>& ad) { got.push_back(ad->Headline()); });
     loader->Failed.Add([&](const std::string& error) { errors.push_back(error); });
     loader->LoadAd({});
     loaders.push_back(loader);
@@ -65,9 +65,9 @@ TEST_F(SimNativeTest, ALoaderAnswersOnceOnALaterFrameAndCreativesComeInTurn) {
 }
 
 TEST_F(SimNativeTest, ADestroyedAdTakesNoViews) {
-  SimNativeAdB ad("A", Creative());
+  NativeAd ad("A", Creative());
   ad.Destroy();
-  EXPECT_FALSE(ad.RegisterView(SimNativeAsset::Headline, {}));
+  EXPECT_FALSE(ad.RegisterView(NativeAdAsset::Headline, {}));
   EXPECT_FALSE(ad.RegisterImageViews({}));
 }
 

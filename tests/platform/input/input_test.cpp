@@ -26,11 +26,12 @@ class InputTest : public WorldFixture {
 
 TEST(ScriptedInputTest, BadScriptsNameTheFileTheEventAndTheKey) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* message;
   };
   const Case cases[] = {
       {"[", "script.json: not valid JSON"},
+      {"[" + std::string(100000, '[') + "]", "script.json: not valid JSON: nested deeper than 64 levels"},
       {"{\"x\": 1}", "script.json: expected a list of events"},
       {"[3]", "script.json: event 0 is not an object"},
       {"[{\"type\": \"down\", \"x\": 1, \"y\": 2}]", "script.json: event 0: give exactly one of \"t\" and \"frame\""},
@@ -191,6 +192,39 @@ TEST_F(InputTest, FocusAndMinimiseReachTheCallbacksInOrder) {
   focus.Minimised(true);
   focus.Minimised(false);
   EXPECT_TRUE(journal->empty()) << "not forwarded while a full-screen ad is up";
+}
+
+/// Puts a full-screen ad up when the game resumes, as the placements' app-open ad on a return does.
+class ResumeAd : public Component {
+ public:
+  explicit ResumeAd(bool& up) : up_(up) {}
+  void OnPause(bool paused) override {
+    if (!paused) up_ = true;
+  }
+
+ private:
+  bool& up_;
+};
+
+TEST_F(InputTest, AnAdThatTheReturnBringsUpDoesNotSwallowTheReturnsFocusGain) {
+  bool ad_up = false;
+  world.CreateNode("Probe")->AddComponent<FocusProbe>(journal);
+  world.CreateNode("Ads")->AddComponent<ResumeAd>(ad_up);
+  AppFocus focus(world);
+  focus.SetSuppressed([&] { return ad_up; });
+  Frames(1);
+  focus.Minimised(true);
+  focus.Minimised(false);
+  EXPECT_EQ(*journal, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+  EXPECT_TRUE(ad_up);
+  journal->clear();
+  focus.Minimised(true);  // leaving and coming back while that ad is up stays with the ad
+  focus.Minimised(false);
+  EXPECT_TRUE(journal->empty());
+  ad_up = false;
+  focus.Minimised(true);
+  focus.Minimised(false);
+  EXPECT_EQ(*journal, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 }
 
 }  // namespace

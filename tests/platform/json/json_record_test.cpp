@@ -373,10 +373,16 @@ TEST(JsonRecord, TextsThatJsonCannotHoldStillWriteReadableText) {
   EXPECT_TRUE(log.Contains("\"precise\" holds a number that is not finite; written as 0"));
 }
 
-TEST(JsonRecord, DeeplyNestedUnknownValuesNeitherCrashNorFail) {
-  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+// Unknown keys are skipped whatever they hold, up to the depth every reader allows; past it the whole text fails
+// (it used to be read, and recursive code on such a document overflows the stack).
+TEST(JsonRecord, DeeplyNestedUnknownValuesReadUpToTheDepthLimitAndFailPastIt) {
+  const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
   Sample record;
-  EXPECT_TRUE(FromJson(R"({"level":3,"junk":)" + deep + "}", record).Ok());
+  EXPECT_TRUE(FromJson(R"({"level":3,"junk":)" + nested(kMaxJsonDepth - 1) + "}", record).Ok());
+  EXPECT_EQ(record.level, 3);
+  const JsonResult deep = FromJson(R"({"level":4,"junk":)" + nested(100000) + "}", record);
+  EXPECT_TRUE(deep.Failed());
+  EXPECT_EQ(deep.error, "nested deeper than 64 levels");
   EXPECT_EQ(record.level, 3);
   EXPECT_TRUE(FromJson(R"({"junk":)" + std::string(100000, '['), record).Failed());
 }

@@ -50,5 +50,26 @@ TEST(OrderedMap, EqualityCountsOrder) {
   EXPECT_EQ(ab, ba);
 }
 
+// Erasing moves every later entry; each must still be found at its new place.
+TEST(OrderedMap, LookupsFollowTheEntriesThatAnEraseMoved) {
+  OrderedMap<int> map;
+  for (int i = 0; i < 1000; ++i) map.Set("k" + std::to_string(i), i);
+  EXPECT_TRUE(map.Erase("k0"));
+  EXPECT_TRUE(map.Erase("k500"));
+  map.Set("k999", -1);
+  EXPECT_EQ(map.Size(), 998u);
+  EXPECT_EQ(map.KeyAt(0), "k1");
+  EXPECT_EQ(map.KeyAt(997), "k999");
+  EXPECT_EQ(*map.Find("k999"), -1);
+  for (int i = 1; i < 999; ++i) {
+    if (i == 500) continue;
+    ASSERT_NE(map.Find("k" + std::to_string(i)), nullptr) << i;
+    EXPECT_EQ(*map.Find("k" + std::to_string(i)), i);
+  }
+  EXPECT_FALSE(map.Contains("k500"));
+  map.Clear();
+  EXPECT_FALSE(map.Contains("k1"));
+}
+
 }  // namespace
 }  // namespace tw

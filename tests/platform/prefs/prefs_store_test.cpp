@@ -4,10 +4,12 @@
 #include <cfloat>
 #include <climits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/prefs/memory_prefs.hpp"
+#include "platform/prefs/prefs_transaction.hpp"
 #include "platform/prefs/sqlite_prefs.hpp"
 #include "temp_dir.hpp"
 
@@ -113,6 +115,55 @@ TYPED_TEST(PrefsStoreContract, HasAndDelete) {
   EXPECT_EQ(store.GetInt("Tutorial", 4), 4);
   EXPECT_TRUE(store.DeleteKey("Tutorial")) << "deleting an absent key succeeds";
   EXPECT_EQ(store.GetString("other", ""), "kept");
+}
+
+TYPED_TEST(PrefsStoreContract, ReadStringTellsAbsentFromAnotherKind) {
+  PrefsStore& store = *this->store_;
+  ASSERT_TRUE(store.SetString("DataGame", "{}"));
+  ASSERT_TRUE(store.SetString("empty", ""));
+  ASSERT_TRUE(store.SetInt("DataInventory", 3));
+  const PrefStringRead found = store.ReadString("DataGame");
+  EXPECT_EQ(found.status, PrefReadStatus::Found);
+  EXPECT_EQ(found.value, "{}");
+  EXPECT_EQ(store.ReadString("empty").status, PrefReadStatus::Found);
+  EXPECT_EQ(store.ReadString("missing").status, PrefReadStatus::Absent);
+  EXPECT_EQ(store.ReadString("DataInventory").status, PrefReadStatus::Unreadable);
+}
+
+// The writes of a scope land together; a scope left by an exception, at any depth, takes back everything since
+// the outermost scope began and nothing from before it.
+TYPED_TEST(PrefsStoreContract, TransactionKeepsOrDiscardsItsWritesTogether) {
+  PrefsStore& store = *this->store_;
+  ASSERT_TRUE(store.SetFloat("money", 50));
+  {
+    PrefsTransaction outer(this->store_);
+    EXPECT_TRUE(store.SetFloat("money", 20));
+    {
+      PrefsTransaction inner(this->store_);
+      EXPECT_TRUE(store.SetInt("level", 1));
+    }
+    EXPECT_EQ(store.GetInt("level", 0), 1) << "a scope reads its own writes";
+  }
+  EXPECT_EQ(store.GetFloat("money", 0), 20);
+  EXPECT_EQ(store.GetInt("level", 0), 1);
+
+  try {
+    PrefsTransaction outer(this->store_);
+    store.SetFloat("money", 5);
+    {
+      PrefsTransaction inner(this->store_);
+      store.SetInt("level", 2);
+      store.DeleteKey("money");
+    }
+    throw std::runtime_error("purchase failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(store.GetFloat("money", 0), 20);
+  EXPECT_EQ(store.GetInt("level", 0), 1);
+
+  // The store works on as before, one commit per set.
+  EXPECT_TRUE(store.SetInt("level", 3));
+  EXPECT_EQ(store.GetInt("level", 0), 3);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/prefs/prefs_transaction.hpp"
 #include "platform/prefs/sqlite_prefs.hpp"
 #include "temp_dir.hpp"
 
@@ -68,6 +70,29 @@ bool ReadReport(int fd, int& index) {
   return true;
 }
 
+// A forked child running `writer` with the writing end of a pipe, and the reading end of its reports.
+struct Writer {
+  pid_t pid = -1;
+  int reports = -1;
+};
+
+Writer ForkWriter(const std::function<void(int report_fd)>& writer) {
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    writer(fds[1]);
+    _exit(0);
+  }
+  close(fds[1]);
+  if (pid < 0) {
+    close(fds[0]);
+    return {};
+  }
+  return {pid, fds[0]};
+}
+
 TEST(SqlitePrefsKill, EveryCompletedSetSurvivesSigkill) {
   test::TempDir dir;
   const unsigned seed = std::random_device{}();
@@ -78,28 +103,21 @@ TEST(SqlitePrefsKill, EveryCompletedSetSurvivesSigkill) {
   int next = 0;
   // Three kills on the same file: the later rounds also start from a store that was left mid-write.
   for (int round = 0; round < 3; ++round) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(fds[0]);
-      WriteUntilKilled(dir.Path(), next, fds[1]);
-    }
-    close(fds[1]);
-    Child child(pid);
+    const Writer writer = ForkWriter([&](int report_fd) { WriteUntilKilled(dir.Path(), next, report_fd); });
+    ASSERT_GT(writer.pid, 0);
+    Child child(writer.pid);
 
     const int wait_for = std::uniform_int_distribution<int>(1, 300)(random);
     int index = 0;
     for (int n = 0; n < wait_for; ++n) {
-      ASSERT_TRUE(ReadReport(fds[0], index)) << "the writer stopped early";
+      ASSERT_TRUE(ReadReport(writer.reports, index)) << "the writer stopped early";
       reported.push_back(index);
     }
     // Let it run on into the middle of some later set before the kill.
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 5000)(random)));
     child.Kill();
-    while (ReadReport(fds[0], index)) reported.push_back(index);
-    close(fds[0]);
+    while (ReadReport(writer.reports, index)) reported.push_back(index);
+    close(writer.reports);
     next = reported.back() + 2;  // the index after the last report may have been mid-write: leave it alone
 
     SqlitePrefs::OpenResult opened = SqlitePrefs::Open(dir.Path());
@@ -113,6 +131,39 @@ TEST(SqlitePrefsKill, EveryCompletedSetSurvivesSigkill) {
       }
     }
   }
+}
+
+// The child: one committed set, then a transaction of two sets that it never closes; each step reported.
+[[noreturn]] void KilledInsideATransaction(const std::filesystem::path& dir, int report_fd) {
+  SqlitePrefs::OpenResult opened = SqlitePrefs::Open(dir);
+  if (!opened.store) _exit(2);
+  int step = 1;
+  if (!opened.store->SetString("DataGame", "before") || write(report_fd, &step, sizeof step) != sizeof step) _exit(3);
+  PrefsTransaction purchase(opened.store);
+  step = 2;
+  if (!opened.store->SetString("DataGame", "charged") || !opened.store->SetInt("Level", 1) ||
+      write(report_fd, &step, sizeof step) != sizeof step)
+    _exit(3);
+  for (;;) pause();
+}
+
+TEST(SqlitePrefsKill, AKillInsideATransactionKeepsOnlyTheWritesBeforeIt) {
+  test::TempDir dir;
+  const Writer writer = ForkWriter([&](int report_fd) { KilledInsideATransaction(dir.Path(), report_fd); });
+  ASSERT_GT(writer.pid, 0);
+  Child child(writer.pid);
+  int step = 0;
+  ASSERT_TRUE(ReadReport(writer.reports, step));
+  ASSERT_TRUE(ReadReport(writer.reports, step));
+  ASSERT_EQ(step, 2);
+  child.Kill();
+  close(writer.reports);
+
+  SqlitePrefs::OpenResult opened = SqlitePrefs::Open(dir.Path());
+  ASSERT_TRUE(opened.store) << opened.error;
+  EXPECT_EQ(opened.store->GetString("DataGame", ""), "before");
+  EXPECT_FALSE(opened.store->HasKey("Level"));
+  EXPECT_TRUE(opened.store->SetInt("Level", 2)) << "the store left mid-transaction takes writes again";
 }
 
 }  // namespace

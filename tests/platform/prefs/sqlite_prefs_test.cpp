@@ -110,6 +110,22 @@ TEST(SqlitePrefs, HandEditedValuesOfTheWrongTypeReadAsAbsent) {
   EXPECT_TRUE(log.Contains(store->Path().string()));
 }
 
+// A damaged row is not an absent key: whoever would write a fresh value over it must be able to tell.
+TEST(SqlitePrefs, ADamagedRowReadsAsUnreadableNotAbsent) {
+  test::TempDir dir;
+  auto store = OpenOrFail(dir.Path());
+  ASSERT_TRUE(store);
+  RawDatabase raw(store->Path());
+  raw.Run("INSERT INTO prefs VALUES ('DataGame', 'string', 7), ('blob', 'string', x'00ff')");
+  LogCapture log;
+  Log::SetConsole(false);
+  EXPECT_EQ(store->ReadString("DataGame").status, PrefReadStatus::Unreadable);
+  EXPECT_EQ(store->ReadString("blob").status, PrefReadStatus::Unreadable);
+  EXPECT_EQ(store->ReadString("missing").status, PrefReadStatus::Absent);
+  Log::SetConsole(true);
+  EXPECT_TRUE(log.Contains("\"DataGame\" holds no valid string value"));
+}
+
 struct UnopenableCase {
   const char* name;
   // Prepares `dir` so that opening the store in the returned directory fails.

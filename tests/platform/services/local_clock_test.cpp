@@ -48,6 +48,30 @@ TEST(CivilDateTime, MillisRoundTripAcrossLeapDaysAndBefore1970) {
   }
 }
 
+TEST(CivilDateTime, MillisOutsideTheClocksRangeReadAsItsNearestEnd) {
+  const CivilDateTime first = Civil(1, 1, 1);
+  const CivilDateTime last = Civil(9999, 12, 31, 23, 59, 59, 999);
+  EXPECT_EQ(first.ToMillis(), CivilDateTime::kMinMillis);
+  EXPECT_EQ(last.ToMillis(), CivilDateTime::kMaxMillis);
+  struct Case {
+    std::int64_t millis;
+    bool in_range;
+    CivilDateTime civil;
+  };
+  const Case cases[] = {
+      {CivilDateTime::kMinMillis, true, first},
+      {CivilDateTime::kMaxMillis, true, last},
+      {CivilDateTime::kMinMillis - 1, false, first},
+      {CivilDateTime::kMaxMillis + 1, false, last},
+      {INT64_MIN, false, first},
+      {INT64_MAX, false, last},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CivilDateTime::InRange(c.millis), c.in_range) << c.millis;
+    EXPECT_EQ(CivilDateTime::FromMillis(c.millis), c.civil) << c.millis;
+  }
+}
+
 TEST(CivilDateTime, AddsWholeDaysAcrossMonthAndYearEnds) {
   EXPECT_EQ(Civil(2024, 12, 31, 8).PlusMillis(24 * kHour), Civil(2025, 1, 1, 8));
   EXPECT_EQ(Civil(2023, 2, 28, 20).PlusMillis(24 * kHour), Civil(2023, 3, 1, 20));

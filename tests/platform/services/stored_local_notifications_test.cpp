@@ -161,6 +161,24 @@ TEST_F(StoredNotificationsTest, ADamagedStoreIsDroppedWithAWarningNamingTheKey) 
   EXPECT_FALSE(PrefsOf(world.Services()).HasKey(StoredLocalNotifications::kStoreKey));
 }
 
+TEST_F(StoredNotificationsTest, AStoredFireTimeOutsideTheClocksRangeMakesTheStoreUnreadable) {
+  sim->Schedule(At("d1", 10));
+  const std::string good = Store()->GetString(StoredLocalNotifications::kStoreKey, "");
+  for (const char* millis : {"-9223372036854775808", "9223372036854775807", "-62135596800001"}) {
+    SCOPED_TRACE(millis);
+    log.Clear();
+    std::string text = good;
+    const std::string key = "\"fire_local_ms\":";
+    const auto at = text.find(key) + key.size();
+    text.replace(at, text.find(',', at) - at, millis);
+    Store()->SetString(StoredLocalNotifications::kStoreKey, text);
+    StoredLocalNotifications stored(Store());
+    EXPECT_TRUE(stored.Scheduled().empty());
+    EXPECT_TRUE(log.Contains("\"sim_local_notifications\" is unreadable"));
+    EXPECT_FALSE(Store()->HasKey(StoredLocalNotifications::kStoreKey));
+  }
+}
+
 TEST_F(StoredNotificationsTest, RegisteringAChannelTwiceKeepsOne) {
   sim->RegisterChannel({"default_channel", "Default Channel", "Generic notifications", 3});
   sim->RegisterChannel({"default_channel", "Default Channel", "Generic notifications", 3});

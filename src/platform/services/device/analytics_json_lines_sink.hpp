@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/json/json_lines_file.hpp"
 #include "platform/services/analytics.hpp"
-#include "platform/services/device/json_lines_file.hpp"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/services/attribution.hpp"
-#include "platform/services/device/json_lines_file.hpp"
+#include "platform/json/json_lines_file.hpp"
 
 namespace tw {
 

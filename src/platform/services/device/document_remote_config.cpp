@@ -25,14 +25,21 @@ void DocumentRemoteConfig::Fetch(World& world, double /*max_cache_age_seconds*/,
   task->done = std::move(done);
   running_.push_back(task);
   if (!source_) return;  // never answers: the time limit ends it
-  source_->Load([task](RemoteDocumentText answer) {
+  source_->Load([task, source = source_->Describe()](RemoteDocumentText answer) {
+    // Taken in where the answer arrives, a worker thread for a URL, so that a large document never holds a frame.
+    RemoteDocument document =
+        answer.ok ? ParseRemoteDocument(answer.text, source) : RemoteDocument{false, {}, std::move(answer.error)};
     std::lock_guard lock(task->mutex);
-    if (!task->answer) task->answer = std::move(answer);
+    if (!task->answer) task->answer = std::move(document);
   });
 }
 
 void DocumentRemoteConfig::Activate() {
-  if (fetched_) active_ = *fetched_;
+  // Moved rather than copied, so a large document costs the main thread nothing here; activating again without a
+  // new fetch leaves the same values in force.
+  if (!fetched_) return;
+  active_ = std::move(*fetched_);
+  fetched_.reset();
 }
 
 std::string DocumentRemoteConfig::GetValue(std::string_view key) const {
@@ -45,11 +52,11 @@ void DocumentRemoteConfig::Tick(World& world) {
   const std::string source = source_ ? source_->Describe() : std::string("(no source)");
   auto tasks = running_;
   for (const auto& task : tasks) {
-    std::optional<RemoteDocumentText> answer;
+    std::optional<RemoteDocument> answer;
     {
       std::lock_guard lock(task->mutex);
       if (task->deadline < 0) task->deadline = now + time_limit_;
-      answer = task->answer;
+      answer.swap(task->answer);
     }
     if (answer) {
       if (!answer->ok) {
@@ -57,13 +64,7 @@ void DocumentRemoteConfig::Tick(World& world) {
         Finish(world, task, RemoteTaskStatus::Failed);
         continue;
       }
-      RemoteDocument document = ParseRemoteDocument(answer->text, source);
-      if (!document.ok) {
-        Log::Warning("remote config: fetch failed: " + document.error);
-        Finish(world, task, RemoteTaskStatus::Failed);
-        continue;
-      }
-      fetched_ = std::move(document.values);
+      fetched_ = std::move(answer->values);
       Finish(world, task, RemoteTaskStatus::Completed);
     } else if (now >= task->deadline) {
       Log::Warning("remote config: fetch failed: " + source + " did not answer within " +

@@ -37,7 +37,7 @@ class DocumentRemoteConfig final : public RemoteConfigService,
  private:
   struct FetchTask {
     std::mutex mutex;
-    std::optional<RemoteDocumentText> answer;
+    std::optional<RemoteDocument> answer;  // already taken in, off the main thread where the source answers there
     FetchDone done;
     double deadline = -1;  // real time; set on the first tick after the request
   };

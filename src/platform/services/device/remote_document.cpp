@@ -1,12 +1,68 @@
 #include "platform/services/device/remote_document.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstring>
 
 #include "platform/json/json_read.hpp"
 #include "platform/services/device/remote_http_source.hpp"
 
 namespace tw {
+namespace {
+
+// Non-blocking open: opening a pipe with no writer would otherwise wait for one. The type is checked on the open
+// descriptor, so a file swapped for a pipe after a check by name is still refused.
+RemoteDocumentText ReadDocumentFile(const std::string& path, double time_limit_seconds) {
+  RemoteDocumentText result;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    result.error = "cannot open " + path + ": " + std::strerror(errno);
+    return result;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    result.error = "cannot read " + path + ": not a regular file";
+    return result;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(time_limit_seconds);
+  std::string text;
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      result.error = "cannot read " + path + ": " + std::strerror(errno);
+      break;
+    }
+    if (got == 0) {
+      result.ok = true;
+      result.text = std::move(text);
+      break;
+    }
+    // The size is counted as read, not taken from the file's size, which may change while it is read.
+    if (text.size() + static_cast<std::size_t>(got) > kMaxRemoteDocumentBytes) {
+      result.error = path + ": the document is larger than " + std::to_string(kMaxRemoteDocumentBytes) + " bytes";
+      break;
+    }
+    text.append(chunk, static_cast<std::size_t>(got));
+    if (std::chrono::steady_clock::now() > deadline) {
+      result.error =
+          "cannot read " + path + ": not read within " + std::to_string(static_cast<int>(time_limit_seconds)) + " s";
+      break;
+    }
+  }
+  ::close(fd);
+  return result;
+}
+
+}  // namespace
+
 
 RemoteDocument ParseRemoteDocument(std::string_view text, std::string_view source) {
   RemoteDocument document;
@@ -39,22 +95,13 @@ RemoteDocument ParseRemoteDocument(std::string_view text, std::string_view sourc
   return document;
 }
 
+FileRemoteSource::FileRemoteSource(std::string path, double time_limit_seconds)
+    : path_(std::move(path)),
+      time_limit_(std::isfinite(time_limit_seconds) && time_limit_seconds > 0 ? time_limit_seconds
+                                                                              : kDefaultTimeLimitSeconds) {}
+
 void FileRemoteSource::Load(std::function<void(RemoteDocumentText)> done) {
-  RemoteDocumentText result;
-  std::ifstream file(path_, std::ios::binary);
-  if (!file) {
-    result.error = "cannot open " + path_;
-  } else {
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-      result.error = "cannot read " + path_;
-    } else {
-      result.ok = true;
-      result.text = text.str();
-    }
-  }
-  done(std::move(result));
+  done(ReadDocumentFile(path_, time_limit_));
 }
 
 std::shared_ptr<RemoteDocumentSource> MakeRemoteSource(const std::string& file_or_url) {

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/json/json_read.hpp"
+
 namespace tw {
+
+/// Documents are key/value texts of a few kilobytes; anything far larger is not ours, from a file or a server.
+inline constexpr std::size_t kMaxRemoteDocumentBytes = kMaxJsonBytes;
 
 /// The raw text of a remote configuration document, or why it could not be had.
 struct RemoteDocumentText {
@@ -37,15 +43,20 @@ class RemoteDocumentSource {
   virtual std::string Describe() const = 0;
 };
 
-/// A document in a file: the embedded default, or a file given on the command line.
+/// A document in a file: the embedded default, or a file given on the command line. Load answers before it
+/// returns. Only a regular file of at most kMaxRemoteDocumentBytes is read, and a read that outlasts the time
+/// limit fails, so a pipe, a device or a slow disk cannot hold the loading screen.
 class FileRemoteSource : public RemoteDocumentSource {
  public:
-  explicit FileRemoteSource(std::string path) : path_(std::move(path)) {}
+  static constexpr double kDefaultTimeLimitSeconds = 10;
+
+  explicit FileRemoteSource(std::string path, double time_limit_seconds = kDefaultTimeLimitSeconds);
   void Load(std::function<void(RemoteDocumentText)> done) override;
   std::string Describe() const override { return path_; }
 
  private:
   std::string path_;
+  double time_limit_;
 };
 
 /// A file path, or an http:// or https:// URL fetched with HttpRemoteSource.

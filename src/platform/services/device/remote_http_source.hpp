@@ -17,8 +17,7 @@ namespace tw {
 class HttpRemoteSource : public RemoteDocumentSource {
  public:
   static constexpr double kDefaultTimeoutSeconds = 10;
-  /// Documents are key/value texts of a few kilobytes; anything far larger is not ours.
-  static constexpr std::size_t kMaxDocumentBytes = 4 * 1024 * 1024;
+  static constexpr std::size_t kMaxDocumentBytes = kMaxRemoteDocumentBytes;
 
   explicit HttpRemoteSource(std::string url, double timeout_seconds = kDefaultTimeoutSeconds);
   ~HttpRemoteSource() override;

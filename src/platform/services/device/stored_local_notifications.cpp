@@ -159,7 +159,11 @@ StoredLocalNotifications::Lists& StoredLocalNotifications::Load() const {
   if (lists_) return *lists_;
   lists_.emplace();
   StoredNotifications stored;
-  const JsonResult read = FromJson(store_->GetString(kStoreKey, ""), stored);
+  JsonResult read = FromJson(store_->GetString(kStoreKey, ""), stored);
+  const auto outside_the_clock = [](const StoredNotification& s) { return !CivilDateTime::InRange(s.fire_local_ms); };
+  if (read.Ok() && (std::any_of(stored.scheduled.begin(), stored.scheduled.end(), outside_the_clock) ||
+                    std::any_of(stored.shown.begin(), stored.shown.end(), outside_the_clock)))
+    read = JsonResult::Failure("fire_local_ms: outside the clock's range");
   if (read.Failed()) {
     // A damaged schedule is dropped, as a phone drops its alarms: the game schedules a new series at its start.
     Log::Warning(std::string("local notifications: stored \"") + kStoreKey + "\" is unreadable (" + read.error +

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/services/service_tick.hpp"
-#include "platform/services/sim_schedule.hpp"
+#include "platform/services/sim/sim_schedule.hpp"
 #include "platform/services/social_login.hpp"
 
 namespace tw {

@@ -1,0 +1,89 @@
+#include "fishing/control_button.hpp"
+
+#include "fishing/audio_manager.hpp"
+#include "fishing/game_manager.hpp"
+#include "fishing/item_ui_tray.hpp"
+#include "fishing/joystick.hpp"
+#include "fishing/player_movement.hpp"
+#include "fishing/shown.hpp"
+#include "fishing/tutorial_menu.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/world.hpp"
+#include "platform/tween/ease.hpp"
+#include "platform/ui/ui_tween.hpp"
+#include "state/player_inventory.hpp"
+
+namespace tw {
+
+void ControlButton::OnStart() {
+  SetActiveInteractionButton(false);
+  list_item_ui_tray.clear();
+  is_active_belt = false;
+  if (RectTransform* belt = rect_belt.Get()) belt->anchor_offset = {kBeltHiddenX, kBeltY};
+}
+
+void ControlButton::OnPhysicsStep() {
+  HookLauncherPort* launcher = hookLauncher.Get();
+  Joystick* stick = joystick.Get();
+  if (!launcher || !stick) return;
+  const Vec2 axes{stick->Horizontal, stick->Vertical};
+  switch (launcher->launcherState()) {
+    case HookLauncherState::Firing:
+      if (launcher->HasCurrentHook()) launcher->SteerHook(axes.Length(), {-axes.x, -axes.y});
+      break;
+    case HookLauncherState::Idle:
+      if (PlayerMovement* walker = playerMovement.Get()) walker->moveDirection = axes.x;
+      break;
+    case HookLauncherState::Inactive:
+    case HookLauncherState::Retracting:
+      break;
+  }
+}
+
+void ControlButton::OnFrame() {
+  const HookLauncherPort* launcher = hookLauncher.Get();
+  if (launcher && launcher->launcherState() != HookLauncherState::Idle) SetActiveInteractionButton(false);
+}
+
+void ControlButton::SetActiveInteractionButton(bool active) {
+  SetShown(interactionButton, active);
+}
+
+void ControlButton::InteractionButton() {
+  const HookLauncherPort* launcher = hookLauncher.Get();
+  if (!launcher || launcher->launcherState() != HookLauncherState::Idle) return;
+  GameManager* manager = GameManager::Instance();
+  PlayerMovement* walker = manager ? manager->Player_movement() : nullptr;
+  if (!walker || walker->Is_swiming()) return;
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayClick();
+  walker->InteractionButton();
+  SetActiveInteractionButton(false);
+  TutorialMenu::AdvanceAtActionStep();
+}
+
+void ControlButton::BuildBeltItems() {
+  PlayerInventory* inventory = PlayerInventory::Instance();
+  if (!list_item_ui_tray.empty() || !inventory) return;
+  for (const auto& dish : inventory->GetScaledFishList()) {
+    Node* node = GetWorld().Instantiate(item_ui_tray, trs_strip.Get());
+    ItemUITray* item = node ? node->GetComponent<ItemUITray>() : nullptr;
+    if (!item) continue;
+    item->Init(dish);
+    if (auto* rect = node->GetComponent<RectTransform>())
+      rect->anchor_offset.x = item_spacing * static_cast<float>(list_item_ui_tray.size());
+    list_item_ui_tray.push_back(Handle<ItemUITray>(item));
+  }
+}
+
+void ControlButton::SetActiveBelt(bool active) {
+  if (active == is_active_belt) return;
+  if (active) BuildBeltItems();
+  is_active_belt = active;
+  tween_belt.Kill();
+  RectTransform* belt = rect_belt.Get();
+  if (!belt) return;
+  tween_belt = UiTween::AnchorPosX(belt, active ? kBeltShownX : kBeltHiddenX, kBeltSlideSeconds)
+                   .SetEase(active ? Ease::OutBack : Ease::InBack);
+}
+
+}  // namespace tw

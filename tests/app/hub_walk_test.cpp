@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/prefs/sqlite_prefs.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The scripted walk: press beside the resting stick and drag left to the stern (the fishing spot, past the
+// processing table), release, then drag right to the counter and release there.
+const fs::path kScript = fs::path(TW_APP_GOLDEN_DIR).parent_path() / "scripts" / "hub_walk.json";
+
+struct Shot {
+  const char* name;
+  int frame;
+};
+constexpr Shot kShots[] = {{"harbour", 600}, {"walking_left", 630}, {"processing_zone", 648},
+                           {"fishing_zone", 700}, {"feeding_zone", 870}, {"at_the_counter", 930}};
+
+class HubWalkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tw_hub_walk_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    // One caught fish and one dish, so every zone has something to offer.
+    auto store = tw::SqlitePrefs::Open(dir);
+    ASSERT_TRUE(store.store) << store.error;
+    store.store->SetString(
+        "DataInventory",
+        R"({"unscaledFish":[{"fish_name":"Sardine"}],"scaledFish":[{"fish_name":"Sardine","value":120}]})");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  int Run() {
+    std::string cmd = "'" + std::string(TW_APP_BINARY) + "' --headless --frames 960 --ads no-fill --data-dir '" +
+                      dir.string() + "' --input-script '" + kScript.string() + "'";
+    for (const Shot& shot : kShots)
+      cmd += " --screenshot '" + (dir / (std::string(shot.name) + ".png")).string() + "@" + std::to_string(shot.frame) +
+             "'";
+    cmd += " > '" + (dir / "out.txt").string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  /// The colour of one pixel of a screenshot, as 0xRRGGBB.
+  static unsigned Pixel(SDL_Surface* s, int x, int y) {
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
+    const auto* row = static_cast<const unsigned char*>(rgb->pixels) + y * rgb->pitch;
+    unsigned value = *reinterpret_cast<const unsigned*>(row + x * 4) & 0xffffffu;
+    SDL_FreeSurface(rgb);
+    return value;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(HubWalkTest, TheScriptedWalkCrossesTheBoatAndEveryZoneShowsItsOffer) {
+  ASSERT_EQ(Run(), 0);
+  std::ifstream log_file(dir / "tidewharf.log");
+  std::stringstream text;
+  text << log_file.rdbuf();
+  const std::string log = text.str();
+  EXPECT_EQ(log.find("hub scene:"), std::string::npos) << log;
+  EXPECT_EQ(log.find("sound player:"), std::string::npos) << log;
+  EXPECT_EQ(log.find("listener failed"), std::string::npos) << log;
+
+  SDL_Surface* first = nullptr;
+  for (const Shot& shot : kShots) {
+    SDL_Surface* image = IMG_Load((dir / (std::string(shot.name) + ".png")).string().c_str());
+    ASSERT_NE(image, nullptr) << shot.name;
+    EXPECT_EQ(image->w, 540);
+    EXPECT_EQ(image->h, 960);
+    if (!first) {
+      first = image;
+      continue;
+    }
+    // The camera follows the walking player, so the harbour behind moves.
+    int differing = 0;
+    for (int y = 100; y < 400; y += 20)
+      for (int x = 10; x < 530; x += 20) differing += Pixel(first, x, y) != Pixel(image, x, y);
+    EXPECT_GT(differing, 20) << shot.name;
+    SDL_FreeSurface(image);
+  }
+  SDL_FreeSurface(first);
+}
+
+}  // namespace
