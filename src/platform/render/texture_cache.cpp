@@ -6,13 +6,10 @@
 #include <algorithm>
 
 #include "platform/core/log.hpp"
+#include "platform/render/svg_size.hpp"
 
 namespace tw {
 namespace {
-
-bool IsSvg(const std::string& path) {
-  return path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
-}
 
 void MakeSilhouette(SDL_Surface* s) {
   SDL_LockSurface(s);
@@ -45,7 +42,7 @@ int TextureCache::Quantise(int pixels) {
 SDL_Surface* TextureCache::Rasterise(const Sprite& sprite, int width, int height) {
   std::string file = (Sprite::ArtRoot() / sprite.path).string();
   SDL_Surface* loaded = nullptr;
-  if (IsSvg(sprite.path)) {
+  if (IsSvgPath(sprite.path)) {
     if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
       loaded = IMG_LoadSizedSVG_RW(rw, width, height);
       SDL_RWclose(rw);
@@ -78,7 +75,7 @@ SDL_Texture* TextureCache::Placeholder(bool silhouette) {
 
 SDL_Texture* TextureCache::Get(const Sprite& sprite, int width, int height, bool silhouette) {
   if (sprite.missing) return Placeholder(silhouette);
-  bool svg = IsSvg(sprite.path);
+  bool svg = IsSvgPath(sprite.path);
   if (int longest = std::max(width, height); longest > kMaxRaster) {
     double shrink = static_cast<double>(kMaxRaster) / longest;  // keeps the aspect ratio
     width = static_cast<int>(width * shrink);
