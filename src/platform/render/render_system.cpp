@@ -22,6 +22,7 @@ void RenderSystem::Render(World& world) {
   RenderContext* context = backend_->Context();
   std::erase_if(overlays_, [](const OverlayEntry& e) { return e.token.expired(); });
   if (!context) return;
+  context->Textures().BeginFrame();
   Camera2D* camera = Camera2D::Main(world);
   context->Clear(camera ? camera->background : Color::Black());
   if (camera) {

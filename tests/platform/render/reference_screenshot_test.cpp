@@ -17,7 +17,10 @@
 namespace tw::test {
 namespace {
 
-std::filesystem::path ReferenceDir() { return std::filesystem::path(__FILE__).parent_path() / "reference"; }
+// From the assets folder's absolute path: a compiler cache may leave this file's own name relative.
+std::filesystem::path ReferenceDir() {
+  return std::filesystem::path(TW_ASSETS_DIR).parent_path() / "tests" / "platform" / "render" / "reference";
+}
 std::filesystem::path GameArtRoot() { return std::filesystem::path(TW_ASSETS_DIR) / "art"; }
 
 // Rasters, scaling and rotation may round a pixel differently; a changed picture differs in far more pixels.

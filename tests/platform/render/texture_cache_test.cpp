@@ -1,0 +1,116 @@
+#include "platform/render/texture_cache.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "demo_scene.hpp"
+#include "fixtures/world_fixture.hpp"
+#include "platform/render/offscreen_backend.hpp"
+#include "platform/render/render_context.hpp"
+
+namespace tw::test {
+namespace {
+
+int WidthOf(SDL_Texture* t) {
+  int w = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, nullptr);
+  return w;
+}
+
+class TextureCacheTest : public ::testing::Test {
+ protected:
+  TextureCacheTest() {
+    Log::SetConsole(false);
+    Sprite::SetArtRoot(TestArtRoot());
+    red = Sprite::Load("solid_red.svg");
+  }
+  ~TextureCacheTest() override { Log::SetConsole(true); }
+  OffscreenBackend backend{200, 200};
+  TextureCache& Cache() { return backend.Context()->Textures(); }
+  SpriteRef red;
+};
+
+TEST_F(TextureCacheTest, OnlyAPicturesFirstSizeRastersInTheDrawOthersStandInUntilTheWorkerIsDone) {
+  SDL_Texture* first = Cache().Get(*red, 100, 100);
+  EXPECT_EQ(Cache().Stats().misses, 1u);
+  EXPECT_EQ(Cache().Get(*red, 100, 100), first);
+  EXPECT_EQ(Cache().Stats().hits, 1u);
+
+  EXPECT_EQ(Cache().Get(*red, 40, 40), first) << "drawn scaled from the size it has";
+  EXPECT_EQ(Cache().Get(*red, 40, 40), first) << "asked once of the worker, still standing in";
+  EXPECT_EQ(Cache().Stats().stand_ins, 2u);
+  Cache().BeginFrame();
+  SDL_Texture* second = Cache().Get(*red, 40, 40);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(WidthOf(second), TextureCache::Quantise(40));
+  EXPECT_EQ(Cache().Stats().misses, 1u);
+  EXPECT_EQ(Cache().Size(), 2u);
+
+  // A silhouette is a picture of its own: its first size rasters at once.
+  SDL_Texture* white = Cache().Get(*red, 100, 100, true);
+  EXPECT_NE(white, first);
+  EXPECT_EQ(Cache().Stats().misses, 2u);
+}
+
+TEST_F(TextureCacheTest, ATweenThroughManySizesRastersOnlyItsFirstSizeOnTheMainThread) {
+  for (int frame = 0; frame < 30; ++frame) {
+    Cache().BeginFrame();
+    Cache().Get(*red, 20 + frame * 6, 20 + frame * 6);
+  }
+  EXPECT_EQ(Cache().Stats().misses, 1u);
+  EXPECT_EQ(Cache().Stats().hits + Cache().Stats().stand_ins, 29u) << "sizes of one step are one raster";
+  Cache().BeginFrame();
+  EXPECT_EQ(WidthOf(Cache().Get(*red, 194, 194)), TextureCache::Quantise(194));
+}
+
+TEST_F(TextureCacheTest, PastTheMemoryLimitTheLeastRecentlyUsedGoFirst) {
+  const std::size_t one = static_cast<std::size_t>(TextureCache::Quantise(64)) * TextureCache::Quantise(64) * 4;
+  Cache().SetMemoryLimit(2 * one);
+  SpriteRef blue = Sprite::Load("red_blue.svg"), white = Sprite::Load("white.svg");
+  SDL_Texture* r = Cache().Get(*red, 64, 64);
+  Cache().Get(*blue, 64, 32);
+  Cache().Get(*red, 64, 64);  // red is now the more recently used
+  Cache().Get(*white, 64, 64);
+  EXPECT_EQ(Cache().Stats().evictions, 1u);
+  EXPECT_LE(Cache().Stats().bytes, 2 * one);
+  EXPECT_EQ(Cache().Get(*red, 64, 64), r) << "kept";
+  std::uint64_t misses = Cache().Stats().misses;
+  Cache().Get(*blue, 64, 32);
+  EXPECT_EQ(Cache().Stats().misses, misses + 1) << "dropped, so rasterised again";
+
+  // One picture larger than the whole limit is still drawn.
+  Cache().SetMemoryLimit(1);
+  EXPECT_EQ(Cache().Size(), 1u);
+  EXPECT_GT(WidthOf(Cache().Get(*white, 300, 300)), 0);
+}
+
+TEST_F(TextureCacheTest, AWarmedPictureIsCachedByTheNextFrameAndAMissingOneIsNotAsked) {
+  Cache().Warm(*red, 120, 120);
+  SpriteRef missing = Sprite::Load("nowhere.svg");
+  Cache().Warm(*missing, 120, 120);
+  Cache().BeginFrame();
+  EXPECT_EQ(Cache().Size(), 1u);
+  Cache().Get(*red, 120, 120);
+  EXPECT_EQ(Cache().Stats().hits, 1u);
+  EXPECT_EQ(Cache().Stats().misses, 0u);
+  EXPECT_EQ(Cache().PendingRasters(), 0u);
+}
+
+TEST_F(TextureCacheTest, AFileThatBreaksOnTheWorkerIsLoggedAndItsStandInStays) {
+  LogCapture log;
+  auto dir = std::filesystem::temp_directory_path() / ("tw_cache_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(TestArtRoot() / "solid_red.svg", dir / "doomed.svg");
+  Sprite::SetArtRoot(dir);
+  SpriteRef doomed = Sprite::Load("doomed.svg");
+  SDL_Texture* first = Cache().Get(*doomed, 100, 100);
+  std::filesystem::remove(dir / "doomed.svg");
+  EXPECT_EQ(Cache().Get(*doomed, 50, 50), first);
+  Cache().BeginFrame();
+  EXPECT_TRUE(log.Contains("doomed.svg"));
+  EXPECT_EQ(Cache().Get(*doomed, 50, 50), first);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tw::test
