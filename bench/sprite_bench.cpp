@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/scenes.hpp"
@@ -15,6 +16,7 @@
 #include "platform/render/camera2d.hpp"
 #include "platform/render/offscreen_backend.hpp"
 #include "platform/render/render_system.hpp"
+#include "platform/render/window_backend.hpp"
 #include "platform/tween/ease.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -72,8 +74,10 @@ void BM_FirstDrawOfAllDrawings(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstDrawOfAllDrawings)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The game's popup panel scaling in over 30 frames with the OutBack ease, as the game's popups open. The round's
-// time is all 30 frames; the slowest frame of the round is its own counter, to hold against the 11.1 ms frame.
+// The game's popup panel scaling in over 30 frames with the OutBack ease, as the game's popups open, in a window
+// (software-drawn where there is no GPU, as under the dummy video driver). The round's time is all 30 frames; the
+// slowest frame of all rounds is its own counter, to hold against the 11.1 ms frame. Frames are paced at 90 a second
+// and only their work is timed.
 void BM_PopupScaleIn30Frames(benchmark::State& state) {
   tw::Log::SetConsole(false);
   double worst_ms = 0;
@@ -81,7 +85,10 @@ void BM_PopupScaleIn30Frames(benchmark::State& state) {
     state.PauseTiming();
     tw::Sprite::ClearCache();
     auto world = std::make_unique<tw::World>();
-    world->EnsureSystem<tw::RenderSystem>().SetBackend(std::make_unique<tw::OffscreenBackend>(540, 960));
+    std::string error;
+    std::unique_ptr<tw::WindowBackend> window = tw::WindowBackend::Open("popup bench", 540, 960, error);
+    if (!window) return state.SkipWithError(error.c_str());
+    world->EnsureSystem<tw::RenderSystem>().SetBackend(std::move(window));
     world->CreateNode("Camera")->AddComponent<tw::Camera2D>();
     tw::Canvas& canvas = tw::CreateCanvas(*world, "Canvas");
     tw::Node* popup = world->CreateNode("Popup", &canvas.GetNode());
@@ -97,6 +104,10 @@ void BM_PopupScaleIn30Frames(benchmark::State& state) {
       world->Step(kFrame);
       std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
       worst_ms = std::max(worst_ms, took.count());
+      // The rest of the frame is the display's wait, when other threads get on with their work.
+      state.PauseTiming();
+      std::this_thread::sleep_until(start + std::chrono::microseconds(11111));
+      state.ResumeTiming();
     }
     state.PauseTiming();
     world.reset();
