@@ -46,6 +46,7 @@ class TextureCache {
   /// deterministic cache first waits for every raster asked for, so a headless run draws the same frames every time.
   void BeginFrame();
   void SetDeterministic(bool deterministic) { deterministic_ = deterministic; }
+  bool Deterministic() const { return deterministic_; }
   void SetMemoryLimit(std::size_t bytes);
   /// Rasters queued or running on the worker.
   std::size_t PendingRasters() const { return worker_.Pending(); }

@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "demo_scene.hpp"
 #include "fixtures/world_fixture.hpp"
 #include "platform/render/offscreen_backend.hpp"
 #include "platform/render/render_context.hpp"
+#include "platform/render/render_system.hpp"
 
 namespace tw::test {
 namespace {
@@ -84,10 +88,12 @@ TEST_F(TextureCacheTest, PastTheMemoryLimitTheLeastRecentlyUsedGoFirst) {
   EXPECT_GT(WidthOf(Cache().Get(*white, 300, 300)), 0);
 }
 
-TEST_F(TextureCacheTest, AWarmedPictureIsCachedByTheNextFrameAndAMissingOneIsNotAsked) {
+TEST_F(TextureCacheTest, AWarmedPictureIsCachedOnceTheWorkerIsDoneAndAMissingOneIsNotAsked) {
+  Cache().SetDeterministic(false);  // as in a window: frames go on while the worker rasterises
   Cache().Warm(*red, 120, 120);
   SpriteRef missing = Sprite::Load("nowhere.svg");
   Cache().Warm(*missing, 120, 120);
+  while (Cache().PendingRasters() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   Cache().BeginFrame();
   EXPECT_EQ(Cache().Size(), 1u);
   Cache().Get(*red, 120, 120);
@@ -110,6 +116,27 @@ TEST_F(TextureCacheTest, AFileThatBreaksOnTheWorkerIsLoggedAndItsStandInStays) {
   EXPECT_TRUE(log.Contains("doomed.svg"));
   EXPECT_EQ(Cache().Get(*doomed, 50, 50), first);
   std::filesystem::remove_all(dir);
+}
+
+TEST(ArtWarmUpTest, AWindowWarmsEveryPictureOfTheFolderAtTheScaleAndAHeadlessRunWarmsNothing) {
+  Sprite::SetArtRoot(TestArtRoot());
+  World world;
+  auto owned = std::make_unique<OffscreenBackend>(100, 100);
+  TextureCache& cache = owned->Context()->Textures();
+  auto& render = world.EnsureSystem<RenderSystem>();
+  render.SetBackend(std::move(owned));
+  EXPECT_EQ(render.WarmArt({}, 0.5f), 0u);
+  cache.SetDeterministic(false);
+  EXPECT_EQ(render.WarmArt({}, 0.5f), 3u);
+  EXPECT_EQ(render.WarmArt("no such folder", 0.5f), 0u);
+  while (cache.PendingRasters() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  world.Step(1.0 / 60);
+  EXPECT_EQ(cache.Size(), 3u);
+  EXPECT_EQ(cache.Stats().misses, 0u);
+  SpriteRef red = Sprite::Load("solid_red.svg");
+  cache.Get(*red, static_cast<int>(red->native_size.x * 0.5f), static_cast<int>(red->native_size.y * 0.5f));
+  EXPECT_EQ(cache.Stats().hits, 1u);
+  Sprite::SetArtRoot({});
 }
 
 }  // namespace
