@@ -1,6 +1,6 @@
 // Cost of one durable set of a save-sized string: every change of the game state writes its whole record. The
 // store's set is measured beside a bare prepared SQLite upsert of the same bytes with the same durability, so the
-// store's own overhead shows as their ratio in one run.
+// store's own overhead shows as their ratio in one run. Wall time: a durable write mostly waits for the disk.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -54,7 +54,7 @@ void BM_SqlitePrefsSetString2K(benchmark::State& state) {
   ChangingRecord record;
   for (auto _ : state) benchmark::DoNotOptimize(opened.store->SetString("DataGame", record.Next()));
 }
-BENCHMARK(BM_SqlitePrefsSetString2K)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SqlitePrefsSetString2K)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The floor under the store: one prepared upsert on a database set up as the store sets up its own.
 void BM_BareSqliteUpsert2K(benchmark::State& state) {
@@ -87,7 +87,7 @@ void BM_BareSqliteUpsert2K(benchmark::State& state) {
   sqlite3_finalize(upsert);
   sqlite3_close(db);
 }
-BENCHMARK(BM_BareSqliteUpsert2K)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSqliteUpsert2K)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
