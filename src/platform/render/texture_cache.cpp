@@ -132,18 +132,21 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int width, int height, bool
     Touch(it->second);
     return it->second.texture;
   }
+  const bool failed = failed_.count(r.key) > 0;
   if (r.svg) {
     if (Entry* stand_in = StandIn(r)) {
       ++stats_.stand_ins;
       Touch(*stand_in);
-      if (requested_.insert(r.key).second) worker_.Request(Job(r, sprite, r.picture, silhouette));
+      if (!failed && requested_.insert(r.key).second) worker_.Request(Job(r, sprite, r.picture, silhouette));
       return stand_in->texture;
     }
   }
+  if (failed) return Placeholder(silhouette);
   ++stats_.misses;
   SDL_Surface* surface = RasteriseFile((Sprite::ArtRoot() / sprite.path).string(), r.svg, r.width, r.height, silhouette);
   if (!surface) {
     Log::Error("cannot rasterise sprite " + sprite.path + ": " + IMG_GetError());
+    failed_.insert(r.key);
     return Placeholder(silhouette);
   }
   SDL_Texture* texture = Insert(r.key, surface);
@@ -152,7 +155,8 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int width, int height, bool
 
 void TextureCache::Warm(const Sprite& sprite, int width, int height) {
   Request r = Describe(sprite, width, height, false);
-  if (sprite.missing || !r.svg || entries_.count(r.key) || !requested_.insert(r.key).second) return;
+  if (sprite.missing || !r.svg || entries_.count(r.key) || failed_.count(r.key) || !requested_.insert(r.key).second)
+    return;
   // A warm-up asks for many pictures at once: each is its own job, none replaces another.
   worker_.Request(Job(r, sprite, r.key, false));
 }
@@ -163,6 +167,7 @@ void TextureCache::BeginFrame() {
     if (job.replaced) continue;
     if (!job.surface) {
       Log::Error("cannot rasterise sprite " + job.file + ": " + job.error);
+      failed_.insert(job.key);
       continue;
     }
     Insert(job.key, job.surface);

@@ -87,6 +87,7 @@ class TextureCache {
   std::map<std::string, Entry> entries_;  // ordered, so the sizes of one picture sit together
   std::list<std::string> lru_;            // front = most recently used
   std::set<std::string> requested_;       // keys asked of the worker and not yet back
+  std::set<std::string> failed_;          // keys whose raster failed: logged once, never tried again
   RasterWorker worker_;
   TextureCacheStats stats_;
   std::size_t memory_limit_ = kDefaultMemoryLimit;

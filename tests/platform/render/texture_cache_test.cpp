@@ -114,7 +114,30 @@ TEST_F(TextureCacheTest, AFileThatBreaksOnTheWorkerIsLoggedAndItsStandInStays) {
   EXPECT_EQ(Cache().Get(*doomed, 50, 50), first);
   Cache().BeginFrame();
   EXPECT_TRUE(log.Contains("doomed.svg"));
-  EXPECT_EQ(Cache().Get(*doomed, 50, 50), first);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(Cache().Get(*doomed, 50, 50), first);
+    EXPECT_EQ(Cache().PendingRasters(), 0u) << "a failed size is not asked again";
+    Cache().BeginFrame();
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// A picture whose size was read but whose file is gone by its first draw is logged once and drawn as the checker.
+TEST_F(TextureCacheTest, APictureThatCannotRasteriseIsLoggedOnceAndDrawnAsTheChecker) {
+  LogCapture log;
+  auto dir = std::filesystem::temp_directory_path() / ("tw_gone_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(TestArtRoot() / "solid_red.svg", dir / "gone.svg");
+  Sprite::SetArtRoot(dir);
+  SpriteRef gone = Sprite::Load("gone.svg");
+  EXPECT_FALSE(gone->missing);
+  std::filesystem::remove(dir / "gone.svg");
+  SDL_Texture* checker = Cache().Get(*gone, 10, 10);
+  EXPECT_EQ(Cache().Get(*gone, 10, 10), checker);
+  EXPECT_EQ(WidthOf(checker), 8);
+  EXPECT_EQ(Cache().Stats().misses, 1u);
+  EXPECT_TRUE(log.Contains("gone.svg"));
+  EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
   std::filesystem::remove_all(dir);
 }
 
