@@ -28,7 +28,20 @@ class TextureCacheTest : public ::testing::Test {
     Sprite::SetArtRoot(TestArtRoot());
     red = Sprite::Load("solid_red.svg");
   }
-  ~TextureCacheTest() override { Log::SetConsole(true); }
+  ~TextureCacheTest() override {
+    Log::SetConsole(true);
+    if (!scratch.empty()) std::filesystem::remove_all(scratch);
+    Sprite::SetArtRoot({});
+  }
+  /// A copy of the red square under another name in a scratch art folder, loaded, so the test can take it away.
+  SpriteRef LoadCopy(const std::string& name) {
+    scratch = std::filesystem::temp_directory_path() / ("tw_cache_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(scratch);
+    std::filesystem::copy_file(TestArtRoot() / "solid_red.svg", scratch / name);
+    Sprite::SetArtRoot(scratch);
+    return Sprite::Load(name);
+  }
+  std::filesystem::path scratch;
   OffscreenBackend backend{200, 200};
   TextureCache& Cache() { return backend.Context()->Textures(); }
   SpriteRef red;
@@ -104,13 +117,9 @@ TEST_F(TextureCacheTest, AWarmedPictureIsCachedOnceTheWorkerIsDoneAndAMissingOne
 
 TEST_F(TextureCacheTest, AFileThatBreaksOnTheWorkerIsLoggedAndItsStandInStays) {
   LogCapture log;
-  auto dir = std::filesystem::temp_directory_path() / ("tw_cache_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(TestArtRoot() / "solid_red.svg", dir / "doomed.svg");
-  Sprite::SetArtRoot(dir);
-  SpriteRef doomed = Sprite::Load("doomed.svg");
+  SpriteRef doomed = LoadCopy("doomed.svg");
   SDL_Texture* first = Cache().Get(*doomed, 100, 100);
-  std::filesystem::remove(dir / "doomed.svg");
+  std::filesystem::remove(scratch / "doomed.svg");
   EXPECT_EQ(Cache().Get(*doomed, 50, 50), first);
   Cache().BeginFrame();
   EXPECT_TRUE(log.Contains("doomed.svg"));
@@ -119,26 +128,20 @@ TEST_F(TextureCacheTest, AFileThatBreaksOnTheWorkerIsLoggedAndItsStandInStays) {
     EXPECT_EQ(Cache().PendingRasters(), 0u) << "a failed size is not asked again";
     Cache().BeginFrame();
   }
-  std::filesystem::remove_all(dir);
 }
 
 // A picture whose size was read but whose file is gone by its first draw is logged once and drawn as the checker.
 TEST_F(TextureCacheTest, APictureThatCannotRasteriseIsLoggedOnceAndDrawnAsTheChecker) {
   LogCapture log;
-  auto dir = std::filesystem::temp_directory_path() / ("tw_gone_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(TestArtRoot() / "solid_red.svg", dir / "gone.svg");
-  Sprite::SetArtRoot(dir);
-  SpriteRef gone = Sprite::Load("gone.svg");
+  SpriteRef gone = LoadCopy("gone.svg");
   EXPECT_FALSE(gone->missing);
-  std::filesystem::remove(dir / "gone.svg");
+  std::filesystem::remove(scratch / "gone.svg");
   SDL_Texture* checker = Cache().Get(*gone, 10, 10);
   EXPECT_EQ(Cache().Get(*gone, 10, 10), checker);
   EXPECT_EQ(WidthOf(checker), 8);
   EXPECT_EQ(Cache().Stats().misses, 1u);
   EXPECT_TRUE(log.Contains("gone.svg"));
   EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(ArtWarmUpTest, AWindowWarmsEveryPictureOfTheFolderAtTheScaleAndAHeadlessRunWarmsNothing) {
