@@ -22,7 +22,8 @@ RasterWorker::~RasterWorker() {
 void RasterWorker::Request(RasterJob job) {
   {
     std::lock_guard lock(mutex_);
-    auto same = std::find_if(queue_.begin(), queue_.end(), [&](const RasterJob& j) { return j.picture == job.picture; });
+    auto same =
+        std::find_if(queue_.begin(), queue_.end(), [&](const RasterJob& j) { return j.picture == job.picture; });
     if (same != queue_.end()) {
       same->replaced = true;
       done_.push_back(std::move(*same));

@@ -143,7 +143,8 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int width, int height, bool
   }
   if (failed) return Placeholder(silhouette);
   ++stats_.misses;
-  SDL_Surface* surface = RasteriseFile((Sprite::ArtRoot() / sprite.path).string(), r.svg, r.width, r.height, silhouette);
+  const std::string file = (Sprite::ArtRoot() / sprite.path).string();
+  SDL_Surface* surface = RasteriseFile(file, r.svg, r.width, r.height, silhouette);
   if (!surface) {
     Log::Error("cannot rasterise sprite " + sprite.path + ": " + IMG_GetError());
     failed_.insert(r.key);
