@@ -29,6 +29,7 @@ struct RasterJob {
 class RasterWorker {
  public:
   RasterWorker() = default;
+  /// Finishes the raster in hand, drops the queued ones and frees every surface not taken.
   ~RasterWorker();
   RasterWorker(const RasterWorker&) = delete;
   RasterWorker& operator=(const RasterWorker&) = delete;

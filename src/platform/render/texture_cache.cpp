@@ -13,9 +13,8 @@
 namespace tw {
 
 TextureCache::~TextureCache() {
+  // The worker drops what is still queued and frees what it has finished when it goes.
   for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
-  for (RasterJob& job : worker_.Take(true))
-    if (job.surface) SDL_FreeSurface(job.surface);
   for (SDL_Texture* t : placeholder_)
     if (t) SDL_DestroyTexture(t);
 }

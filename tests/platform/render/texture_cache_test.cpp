@@ -144,6 +144,18 @@ TEST_F(TextureCacheTest, APictureThatCannotRasteriseIsLoggedOnceAndDrawnAsTheChe
   EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
 }
 
+TEST(ArtWarmUpTest, ACacheGoneWhileItsWorkerIsBusyDropsTheQueuedRastersAndFreesTheDone) {
+  Sprite::SetArtRoot(TestArtRoot());
+  for (int round = 0; round < 20; ++round) {
+    OffscreenBackend backend(100, 100);
+    TextureCache& cache = backend.Context()->Textures();
+    cache.SetDeterministic(false);
+    for (const char* name : {"solid_red.svg", "red_blue.svg", "white.svg"})
+      cache.Warm(*Sprite::Load(name), 50 + round, 50 + round);
+  }
+  Sprite::SetArtRoot({});
+}
+
 TEST(ArtWarmUpTest, AWindowWarmsEveryPictureOfTheFolderAtTheScaleAndAHeadlessRunWarmsNothing) {
   Sprite::SetArtRoot(TestArtRoot());
   World world;
