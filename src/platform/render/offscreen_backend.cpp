@@ -21,6 +21,8 @@ void OffscreenBackend::Create(int width, int height) {
     return;
   }
   context_ = std::make_unique<RenderContext>(renderer_);
+  // Headless runs are reproducible: a raster asked of the worker is always in place by the next frame.
+  context_->Textures().SetDeterministic(true);
 }
 
 void OffscreenBackend::Destroy() {

@@ -24,8 +24,11 @@ void Tint(SDL_Texture* t, Color c) {
 
 }  // namespace
 
-RenderContext::RenderContext(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {
+RenderContext::RenderContext(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), texts_(renderer), turned_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Vec2 RenderContext::Size() const {
@@ -56,8 +59,10 @@ void RenderContext::DrawSprite(const SpriteDraw& d) {
   int flip = (d.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (d.flip_y ? SDL_FLIP_VERTICAL : 0);
   if (look.color.a > 0) {
     SDL_Texture* t = textures_.Get(*d.sprite, w, h);
-    Tint(t, look.color);
-    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, d.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    if (!DrawTurned(*d.sprite, t, dst, centre, d.angle, flip, look.color)) {
+      Tint(t, look.color);
+      SDL_RenderCopyExF(renderer_, t, nullptr, &dst, d.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    }
   }
   if (look.overlay.a > 0) {
     SDL_Texture* s = textures_.Get(*d.sprite, w, h, true);
@@ -73,6 +78,20 @@ void RenderContext::DrawSprite(const SpriteDraw& d) {
       SDL_RenderCopyExF(renderer_, s, nullptr, &dst, d.angle, &centre, static_cast<SDL_RendererFlip>(flip));
     }
   }
+}
+
+bool RenderContext::DrawTurned(const Sprite& sprite, SDL_Texture* upright, const SDL_FRect& dst,
+                               const SDL_FPoint& centre, float angle, int flip, Color color) {
+  // A GPU turns a copy for free; only the software renderer pays for it at every draw.
+  if (!software_ || std::fmod(angle, 360.0f) == 0) return false;
+  TurnedRasterCache::Placed turned = turned_.Get(sprite.path, upright, dst, centre, angle, flip);
+  if (!turned.texture) return false;
+  int w = 0, h = 0;
+  SDL_QueryTexture(turned.texture, nullptr, nullptr, &w, &h);
+  SDL_Rect at{turned.x, turned.y, w, h};
+  Tint(turned.texture, color);
+  SDL_RenderCopy(renderer_, turned.texture, nullptr, &at);
+  return true;
 }
 
 void RenderContext::DrawSpritePart(const Sprite& sprite, PixelRect dst, PixelRect part, Color color,

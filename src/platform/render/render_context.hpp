@@ -9,8 +9,12 @@
 #include "platform/render/sprite.hpp"
 #include "platform/render/text_cache.hpp"
 #include "platform/render/texture_cache.hpp"
+#include "platform/render/turned_raster_cache.hpp"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_FRect;
+struct SDL_FPoint;
 
 namespace tw {
 
@@ -85,12 +89,18 @@ class RenderContext {
 
   TextureCache& Textures() { return textures_; }
   TextCache& Texts() { return texts_; }
+  TurnedRasterCache& Turned() { return turned_; }
 
  private:
   void ApplyClip();
+  /// Draws a turned sprite from a copy turned once, where that is faster; false when it is left to SDL.
+  bool DrawTurned(const Sprite& sprite, SDL_Texture* upright, const SDL_FRect& dst, const SDL_FPoint& centre,
+                  float angle, int flip, Color color);
   SDL_Renderer* renderer_;
+  bool software_ = false;
   TextureCache textures_;
   TextCache texts_;
+  TurnedRasterCache turned_;
   std::vector<PixelRect> clips_;
 };
 
