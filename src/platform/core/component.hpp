@@ -65,9 +65,6 @@ class Component : public Object {
   bool IsInvoking(std::string_view name) const;
   bool IsInvoking() const;
 
-  template <class T>
-  Handle<T> HandleTo(T* self) const { return Handle<T>(self); }
-
  protected:
   Component() = default;
 
@@ -76,6 +73,8 @@ class Component : public Object {
   friend class World;
   Node* node_ = nullptr;  // owner; a component never outlives its node
   std::uint64_t sequence_ = 0;
+  std::size_t slot_ = 0;    // index in the world's running list, once merged into it
+  bool listed_ = false;     // in the world's running list
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
