@@ -32,6 +32,7 @@ RoutineHandle Scheduler::StartRoutine(Component& owner, Routine routine) {
   routine_slot_[handle.id] = routines_.size();
   routines_.push_back({handle.id, Handle<Component>(&owner), &owner, {}});
   routines_of_[&owner].push_back(handle.id);
+  ++owner.scheduled_;
   Resume(handle.id, co);
   return handle;
 }
@@ -103,6 +104,7 @@ void Scheduler::Retire(RoutineEntry& e) {
   if (auto owned = routines_of_.find(e.owner_key); owned != routines_of_.end()) {
     std::erase(owned->second, e.id);
     if (owned->second.empty()) routines_of_.erase(owned);
+    --e.owner_key->scheduled_;
   }
   e.id = 0;
 }
@@ -126,11 +128,10 @@ void Scheduler::StopRoutine(RoutineHandle handle) {
 }
 
 void Scheduler::StopRoutinesOf(const Component& owner) {
+  if (owner.scheduled_ == 0) return;
   auto owned = routines_of_.find(&owner);
   if (owned == routines_of_.end()) return;
-  const std::vector<std::uint64_t> ids = std::move(owned->second);
-  routines_of_.erase(owned);
-  for (std::uint64_t id : ids) StopRoutine({id});
+  for (std::uint64_t id : std::vector<std::uint64_t>(owned->second)) StopRoutine({id});
 }
 
 bool Scheduler::IsRoutineRunning(RoutineHandle handle) const { return routine_slot_.count(handle.id) != 0; }
@@ -142,21 +143,25 @@ void Scheduler::Invoke(Component& owner, std::string name, double delay, std::fu
   const CallKey key{world_.GetTime().time + std::max(delay, 0.0), ++next_call_};
   calls_.emplace(key, DelayedCall{Handle<Component>(&owner), &owner, std::move(name), std::move(fn)});
   calls_of_[&owner].push_back(key);
+  ++owner.scheduled_;
 }
 
 void Scheduler::CancelInvoke(const Component& owner, std::string_view name, bool all) {
+  if (owner.scheduled_ == 0) return;
   auto owned = calls_of_.find(&owner);
   if (owned == calls_of_.end()) return;
   std::erase_if(owned->second, [&](const CallKey& key) {
     auto call = calls_.find(key);
     if (!all && call->second.name != name) return false;
     calls_.erase(call);
+    --owner.scheduled_;
     return true;
   });
   if (owned->second.empty()) calls_of_.erase(owned);
 }
 
 bool Scheduler::IsInvoking(const Component& owner, std::string_view name, bool all) const {
+  if (owner.scheduled_ == 0) return false;
   auto owned = calls_of_.find(&owner);
   if (owned == calls_of_.end()) return false;
   return all || std::any_of(owned->second.begin(), owned->second.end(),
@@ -167,6 +172,7 @@ void Scheduler::DropCall(std::map<CallKey, DelayedCall>::iterator call) {
   auto owned = calls_of_.find(call->second.owner_key);
   std::erase(owned->second, call->first);
   if (owned->second.empty()) calls_of_.erase(owned);
+  --call->second.owner_key->scheduled_;
   calls_.erase(call);
 }
 

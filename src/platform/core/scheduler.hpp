@@ -51,13 +51,13 @@ class Scheduler {
   struct RoutineEntry {
     std::uint64_t id;  // 0 once finished or stopped; the pass drops it
     Handle<Component> owner;
-    const Component* owner_key;  // the owner's listing key, never dereferenced
+    const Component* owner_key;  // alive while the entry is listed: the owner's destroy forgets it first
     Routine::CoHandle co;        // empty while the routine runs
   };
   using CallKey = std::pair<double, std::uint64_t>;  // due, then the order asked for
   struct DelayedCall {
     Handle<Component> owner;
-    const Component* owner_key;
+    const Component* owner_key;  // as for routines
     std::string name;
     std::function<void()> fn;
   };
