@@ -112,10 +112,10 @@ void World::RunPendingStarts() {
   std::vector<Component*> batch;
   batch.swap(pending_start_);
   SortByOrder(batch);
-  RunStarts(std::move(batch));
+  RunStarts(batch);
 }
 
-void World::RunStarts(std::vector<Component*> batch) {
+void World::RunStarts(const std::vector<Component*>& batch) {
   for (Component* c : batch) {
     if (c->IsDestroyed() || c->destroy_requested_ || c->started_) continue;
     if (!c->created_ || !c->IsRunning()) {
@@ -594,7 +594,7 @@ void World::LoadSceneInfo(const SceneInfo& scene) {
     std::erase_if(pending_start_, [&](Component* c) {
       return std::binary_search(members.begin(), members.end(), c, std::less<Component*>());
     });
-    RunStarts(std::move(batch));
+    RunStarts(batch);
   }
   RunSystems("scene loaded", [&](WorldSystem& s) { s.SceneLoaded(*this); });
 }

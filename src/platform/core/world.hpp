@@ -176,7 +176,7 @@ class World {
   // Lifecycle.
   void OnComponentAttached(Component& c);
   void RunCreateAndEnable(std::vector<Component*> batch);
-  void RunStarts(std::vector<Component*> batch);
+  void RunStarts(const std::vector<Component*>& batch);
   void Activate(Node& node);
   void Deactivate(Node& node);
   /// The components of the node's subtree that are not destroyed yet.
