@@ -74,8 +74,8 @@ class Component : public Object {
   friend class Scheduler;
   Node* node_ = nullptr;  // owner; a component never outlives its node
   std::uint64_t sequence_ = 0;
-  std::size_t slot_ = 0;    // index in the world's running list, once merged into it
-  bool listed_ = false;     // in the world's running list
+  std::size_t slot_ = 0;                 // index in the world's running list, once merged into it
+  bool listed_ = false;                  // in the world's running list
   mutable std::uint32_t scheduled_ = 0;  // routines and delayed calls it owns (the scheduler keeps the count)
   bool enabled_ = true;
   bool created_ = false;
