@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <string>
+#include <vector>
 
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
@@ -40,16 +42,26 @@ struct UnloadWorld {
     world.Scenes().Register(0, "big", [count](tw::World& w) { BuildScene(w, count); });
     world.Scenes().Register(1, "empty", [](tw::World&) {});
   }
-  /// Loads the big scene and runs one frame, so every start, routine and delayed call is in place.
+  /// Loads the big scene and runs one frame, so every start, routine and delayed call is in place; then clears
+  /// the caches, so both sizes unload from memory alike rather than the small one from a warm cache.
   void Load() {
     world.LoadSceneNow(0);
     world.Step(1.0 / 60.0);
+    static std::vector<char> sweep(64 << 20);
+    for (std::size_t i = 0; i < sweep.size(); i += 64) sweep[i] = static_cast<char>(sweep[i] + 1);
+    benchmark::ClobberMemory();
   }
-  /// Seconds the unload of the big scene takes.
+  /// Seconds of this thread's processor time the unload of the big scene takes: on a shared machine, wall time
+  /// would count whatever else ran meanwhile.
   double Unload() {
-    auto begin = std::chrono::steady_clock::now();
+    const double begin = ThreadSeconds();
     world.LoadSceneNow(1);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    return ThreadSeconds() - begin;
+  }
+  static double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
   }
   tw::World world;
 };
