@@ -191,9 +191,9 @@ class World {
   void SendDisable(Component& c);
   void MergeAdded();
 
-  // Destroys. Each one costs what it removes: the running list leaves a hole (squeezed out once holes make up half
-  // of it), the other lists are swept once a batch and only when they may hold something destroyed, and whatever
-  // was destroyed stays allocated until then, so no list ever points at freed memory.
+  // Destroys (world_destroy.cpp). Each costs what it removes: it leaves a hole in the running list (squeezed out
+  // once holes make up half of it), the other lists are swept once a batch, and whatever was destroyed stays
+  // allocated until then, so no list ever points at freed memory.
   void RequestDestroy(Node& node);
   void FinishDestroys();
   void DestroyNow(Node& node);
@@ -201,6 +201,8 @@ class World {
   void MarkDestroyed(Component& c);
   void LeaveParent(Node& node);
   void SweepDestroyed();
+
+  // Frame phases and scene loads.
   void RunPendingStarts();
   void RunPhysics();
   void ApplyPendingLoad();
@@ -233,7 +235,6 @@ class World {
   std::vector<std::shared_ptr<Object>> graveyard_;  // destroyed this batch, freed once the lists let go of them
   std::vector<Node*> parents_to_compact_;           // lost a child this batch
   bool roots_to_compact_ = false;
-  bool pending_starts_to_sweep_ = false;
 
   PendingLoad pending_load_;
   std::vector<std::shared_ptr<AsyncSceneLoad>> superseded_loads_;  // finish with whichever load wins
