@@ -105,9 +105,10 @@ void RenderContext::DrawSpritePart(const Sprite& sprite, PixelRect dst, PixelRec
   auto draw = [&](SDL_Texture* t, Color c) {
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{static_cast<int>(std::lround(part.x * tw)), static_cast<int>(std::lround(part.y * th)),
-                 std::max(1, static_cast<int>(std::lround(part.w * tw))),
-                 std::max(1, static_cast<int>(std::lround(part.h * th)))};
+    const float w = static_cast<float>(tw), h = static_cast<float>(th);
+    SDL_Rect src{static_cast<int>(std::lround(part.x * w)), static_cast<int>(std::lround(part.y * h)),
+                 std::max(1, static_cast<int>(std::lround(part.w * w))),
+                 std::max(1, static_cast<int>(std::lround(part.h * h)))};
     Tint(t, c);
     SDL_RenderCopyF(renderer_, t, &src, &d);
   };
@@ -156,8 +157,8 @@ Vec2 RenderContext::DrawText(const TextDraw& d) {
   if (!r.texture) return {};
   int column = static_cast<int>(d.align) % 3;
   int row = static_cast<int>(d.align) / 3;
-  float x = d.rect.x + (d.rect.w - r.width) * (column * 0.5f);
-  float y = d.rect.y + (d.rect.h - r.height) * (row * 0.5f);
+  float x = d.rect.x + (d.rect.w - static_cast<float>(r.width)) * (static_cast<float>(column) * 0.5f);
+  float y = d.rect.y + (d.rect.h - static_cast<float>(r.height)) * (static_cast<float>(row) * 0.5f);
   SDL_FRect dst{std::floor(x), std::floor(y), static_cast<float>(r.width), static_cast<float>(r.height)};
   Tint(r.texture, d.color);
   SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);

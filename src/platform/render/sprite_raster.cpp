@@ -1,5 +1,7 @@
 #include "platform/render/sprite_raster.hpp"
 
+#include <cstddef>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -9,7 +11,7 @@ void MakeSilhouette(SDL_Surface* s) {
   SDL_LockSurface(s);
   auto* px = static_cast<Uint32*>(s->pixels);
   for (int y = 0; y < s->h; ++y) {
-    Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(px) + y * s->pitch);
+    Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(px) + static_cast<std::ptrdiff_t>(y) * s->pitch);
     for (int x = 0; x < s->w; ++x) {
       Uint8 r, g, b, a;
       SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);

@@ -13,7 +13,7 @@ TurnedRasterCache::~TurnedRasterCache() {
 TurnedRasterCache::Entry TurnedRasterCache::Turn(SDL_Texture* upright, const SDL_FRect& local,
                                                  const SDL_FPoint& centre, int step, int flip) {
   Entry e;
-  const double radians = step * kAngleStep * M_PI / 180.0;
+  const double radians = static_cast<float>(step) * kAngleStep * M_PI / 180.0;
   const double c = std::cos(radians), s = std::sin(radians);
   double min_x = 0, min_y = 0, max_x = 0, max_y = 0;
   for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}}) {
@@ -25,8 +25,8 @@ TurnedRasterCache::Entry TurnedRasterCache::Turn(SDL_Texture* upright, const SDL
   // A pixel of margin on each side keeps the smoothed edge whole.
   e.left = -(static_cast<int>(std::ceil(-min_x)) + 1);
   e.top = -(static_cast<int>(std::ceil(-min_y)) + 1);
-  int w = static_cast<int>(std::ceil(local.x - e.left + max_x)) + 2;
-  int h = static_cast<int>(std::ceil(local.y - e.top + max_y)) + 2;
+  int w = static_cast<int>(std::ceil(local.x - static_cast<float>(e.left) + max_x)) + 2;
+  int h = static_cast<int>(std::ceil(local.y - static_cast<float>(e.top) + max_y)) + 2;
   e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!e.texture) return e;
   e.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
@@ -48,7 +48,8 @@ TurnedRasterCache::Entry TurnedRasterCache::Turn(SDL_Texture* upright, const SDL
   SDL_SetTextureColorMod(upright, 255, 255, 255);
   SDL_SetTextureAlphaMod(upright, 255);
   SDL_FRect at{local.x - static_cast<float>(e.left), local.y - static_cast<float>(e.top), local.w, local.h};
-  SDL_RenderCopyExF(renderer_, upright, nullptr, &at, step * kAngleStep, &centre, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, upright, nullptr, &at, static_cast<float>(step) * kAngleStep, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(upright, r, g, b);
   SDL_SetTextureAlphaMod(upright, a);
   SDL_SetTextureBlendMode(upright, mode);
