@@ -94,6 +94,13 @@ bool RenderContext::DrawTurned(const Sprite& sprite, SDL_Texture* upright, const
   return true;
 }
 
+TexelSpan PartTexels(float start, float length, int texels) {
+  const float side = static_cast<float>(texels);
+  const int first = static_cast<int>(std::lround(start * side));
+  const int end = static_cast<int>(std::lround((start + length) * side));
+  return {first, std::max(1, end - first)};
+}
+
 void RenderContext::DrawSpritePart(const Sprite& sprite, PixelRect dst, PixelRect part, Color color,
                                    const Material* material) {
   if (!(dst.w >= 0.5f) || !(dst.h >= 0.5f) || !std::isfinite(dst.w) || !std::isfinite(dst.h)) return;
@@ -105,10 +112,8 @@ void RenderContext::DrawSpritePart(const Sprite& sprite, PixelRect dst, PixelRec
   auto draw = [&](SDL_Texture* t, Color c) {
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-    const float w = static_cast<float>(tw), h = static_cast<float>(th);
-    SDL_Rect src{static_cast<int>(std::lround(part.x * w)), static_cast<int>(std::lround(part.y * h)),
-                 std::max(1, static_cast<int>(std::lround(part.w * w))),
-                 std::max(1, static_cast<int>(std::lround(part.h * h)))};
+    TexelSpan across = PartTexels(part.x, part.w, tw), down = PartTexels(part.y, part.h, th);
+    SDL_Rect src{across.first, down.first, across.count, down.count};
     Tint(t, c);
     SDL_RenderCopyF(renderer_, t, &src, &d);
   };

@@ -27,6 +27,16 @@ struct PixelRect {
   bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
 };
 
+/// The texels a part of a picture takes along one of its sides.
+struct TexelSpan {
+  int first = 0;
+  int count = 0;
+};
+
+/// The texels of a side `texels` long that the part from `start` for `length` (both shares of the side) takes. Both
+/// ends are rounded, not the start and the length, so parts that meet on the picture meet on its texels too.
+TexelSpan PartTexels(float start, float length, int texels);
+
 /// One sprite draw in surface pixels: the pivot's place, the drawn size, a clockwise angle around the pivot.
 struct SpriteDraw {
   const Sprite* sprite = nullptr;
