@@ -20,17 +20,19 @@ function(tw_module name dir)
 endfunction()
 
 # One GoogleTest program per test folder, registered with ctest case by case.
+# tw_test(name dir libraries... [LABELS label...]): every test of the folder, registered one by one with ctest.
 function(tw_test name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 TW_TEST "" "" "LABELS")
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${ARGN} tw_test_fixtures GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${TW_TEST_UNPARSED_ARGUMENTS} tw_test_fixtures GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   # From the build's top folder: a compiler cache that shortens source paths leaves __FILE__ relative to it.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}" PROPERTIES TIMEOUT 300
-    ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+    LABELS "${TW_TEST_LABELS}" ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()
 
 function(tw_bench name)
