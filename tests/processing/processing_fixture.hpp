@@ -11,6 +11,8 @@
 #include "fixtures/world_fixture.hpp"
 #include "platform/core/node.hpp"
 #include "platform/input/input_system.hpp"
+#include "platform/render/camera2d.hpp"
+#include "platform/core/random.hpp"
 #include "platform/prefs/memory_prefs.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "platform/ui/slider.hpp"
