@@ -103,10 +103,11 @@ void PlaceRoom(World& world, float widest_cam_size) {
 }
 
 void PlaceCookingSet(World& world, Built& b) {
-  Node& set = Placed(world, "CuttingAndBurn", {0.8f, -1.4f});
-  Node& pan = Placed(world, "Pan", {0, 0.4f}, &set);
+  // The fish lies on the pan's sweet spot, left of its middle, and the burner sits under the pan.
+  Node& set = Placed(world, "CuttingAndBurn", {1.6f, -0.3f});
+  Node& pan = Placed(world, "Pan", {}, &set);
   Picture(pan, "processing/pan.svg", kOrderPan);
-  Node& fire = Placed(world, "Fire", {0, -0.4f}, &set);
+  Node& fire = Placed(world, "Fire", {-0.8f, -0.9f}, &set);
   Picture(fire, "processing/fire.svg", kOrderPan - 1);
   auto* animator = set.AddComponent<Animator>();
   animator->LoadController("cooking_set");
@@ -193,8 +194,8 @@ void PlaceCounters(World& world, Built& b) {
 }
 
 void PlaceDoneButton(World& world, Built& b) {
-  Node& done = Element(world, *b.canvas, "DoneButton", {-40, 60}, {280, 130});
-  Anchored(done, {1, 0}, {1, 0});
+  Node& done = Element(world, *b.canvas, "DoneButton", {-40, -60}, {280, 130});
+  Anchored(done, {1, 1}, {1, 1});
   done.AddComponent<Image>()->color = kGold;
   AddText(Element(world, done, "Label", {}, {280, 130}), "Done", 56, kInk)->bold = true;
   auto* button = done.AddComponent<DoneScalingButton>();
