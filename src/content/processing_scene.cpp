@@ -70,24 +70,33 @@ RectTransform& Anchored(Node& node, Vec2 anchor, Vec2 pivot) {
   return *rect;
 }
 
+/// A burst of `count` pictures that fly off at `speed` and fade while they change size.
+ParticleEmitter& Burst(Node& node, const std::string& art, int count, float speed, float size, float end_size) {
+  auto* burst = node.AddComponent<ParticleEmitter>();
+  burst->play_on_start = false;
+  burst->duration = 0.1f;
+  burst->burst_count = count;
+  burst->start_lifetime = 0.8f;
+  burst->start_speed = speed;
+  burst->start_size = size;
+  burst->end_size = end_size;
+  burst->end_color = {1, 1, 1, 0};
+  burst->sprite = Sprite::Load(art);
+  burst->order_in_layer = kOrderSmoke;
+  return *burst;
+}
+
+/// Smoke rising for a while from the pan.
 ParticleEmitter& Smoke(Node& node, const std::string& art) {
-  auto* smoke = node.AddComponent<ParticleEmitter>();
-  smoke->play_on_start = false;
-  smoke->duration = 1.5f;
-  smoke->burst_count = 4;
-  smoke->rate_over_time = 6;
-  smoke->start_lifetime = 1.4f;
-  smoke->start_speed = 1.2f;
-  smoke->direction_degrees = 90;
-  smoke->spread_degrees = 30;
-  smoke->gravity = {0, 0.3f};
-  smoke->start_size = 0.8f;
-  smoke->end_size = 1.8f;
-  smoke->start_color = {1, 1, 1, 0.8f};
-  smoke->end_color = {1, 1, 1, 0};
-  smoke->sprite = Sprite::Load(art);
-  smoke->order_in_layer = kOrderSmoke;
-  return *smoke;
+  ParticleEmitter& smoke = Burst(node, art, 4, 1.2f, 0.8f, 1.8f);
+  smoke.duration = 1.5f;
+  smoke.rate_over_time = 6;
+  smoke.start_lifetime = 1.4f;
+  smoke.direction_degrees = 90;
+  smoke.spread_degrees = 30;
+  smoke.gravity = {0, 0.3f};
+  smoke.start_color = {1, 1, 1, 0.8f};
+  return smoke;
 }
 
 // The galley fills the view of the widest fish; smaller fish zoom in on the same room.
@@ -153,23 +162,14 @@ void PlaceInk(World& world, Built& b, const ProcessingSettings& s) {
   Node& tool = Placed(world, "InkTool", {}, &towel);
   tool.AddComponent<PaintBrush>()->radius = s.brushRadius;
   Node& sparkle = Placed(world, "InkGone", centre);
-  auto* burst = sparkle.AddComponent<ParticleEmitter>();
-  burst->play_on_start = false;
-  burst->duration = 0.1f;
-  burst->burst_count = 18;
-  burst->start_lifetime = 0.8f;
-  burst->start_speed = 2.5f;
-  burst->start_size = 0.35f;
-  burst->end_size = 0.05f;
-  burst->sprite = Sprite::Load("fishing/sparkle.svg");
-  burst->order_in_layer = kOrderSmoke;
+  ParticleEmitter& burst = Burst(sparkle, "fishing/sparkle.svg", 18, 2.5f, 0.35f, 0.05f);
   ink_ctrl->obj_sceret = sets.GetHandle();
   ink_ctrl->obj_ink = ink.GetHandle();
   ink_ctrl->obj_tool = tool.GetHandle();
   ink_ctrl->ink_paint = Handle<PaintableSprite>(paint);
   ink_ctrl->obj_towel = picture.GetHandle();
   ink_ctrl->trs_towel = towel.GetHandle();
-  ink_ctrl->par = Handle<ParticleEmitter>(burst);
+  ink_ctrl->par = Handle<ParticleEmitter>(&burst);
   sets.SetActive(false);
   b.manager->squid_ink_ctrl = Handle<SquidInkCtrl>(ink_ctrl);
 }
@@ -306,8 +306,7 @@ bool PlaceProcessing(World& world, const std::filesystem::path& assets_dir) {
   PlaceCookingSet(world, b);
   PlaceInk(world, b, s);
   Node& fx = Placed(world, "ScalesDone", b.manager->targetPosition);
-  Smoke(fx, "fishing/sparkle.svg").rate_over_time = 0;
-  b.manager->par_fx = Handle<ParticleEmitter>(fx.GetComponent<ParticleEmitter>());
+  b.manager->par_fx = Handle<ParticleEmitter>(&Burst(fx, "fishing/sparkle.svg", 24, 3, 0.4f, 0.05f));
 
   b.canvas = &CreateCanvas(world, "ProcessingCanvas", 2).GetNode();
   PlaceBar(world, b, s);

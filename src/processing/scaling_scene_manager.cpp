@@ -4,6 +4,7 @@
 
 #include "platform/anim/animator.hpp"
 #include "platform/core/log.hpp"
+#include "fishing/shown.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/camera2d.hpp"
@@ -32,10 +33,6 @@ constexpr float kMinimumDishValue = 5;
 constexpr int kTutorialStepProcessing = 5;
 constexpr int kTutorialStepAfterProcessing = 6;
 constexpr const char* kInkedFish = "Squid";
-
-void Show(const Handle<Node>& object, bool shown) {
-  if (Node* node = object.Get()) node->SetActive(shown);
-}
 }  // namespace
 
 void ScalingSceneManager::OnCreate() { instance = Handle<ScalingSceneManager>(this); }
@@ -49,10 +46,10 @@ void ScalingSceneManager::OnStart() {
   TakeFish();
   totalValue = 0;
   scalingState = ScalingState::scaling;
-  Show(obj_done_button, false);
+  SetShown(obj_done_button, false);
   SpawnFish();
   if (fish) SetCameraSize(fish->camSize);
-  Show(obj_tut, StoredTutorialStep(GetWorld()) == kTutorialStepProcessing);
+  SetShown(obj_tut, StoredTutorialStep(GetWorld()) == kTutorialStepProcessing);
 }
 
 void ScalingSceneManager::TakeFish() {
@@ -80,7 +77,7 @@ void ScalingSceneManager::SpawnFish() {
                     : std::string("No fish to process."));
     if (spawned) GetWorld().Destroy(spawned);
     // Without a fish on the board only the done button leads on.
-    Show(obj_done_button, true);
+    SetShown(obj_done_button, true);
     return;
   }
   spawned->SetPosition(startPosition);
@@ -103,7 +100,7 @@ void ScalingSceneManager::SpawnFish() {
 }
 
 void ScalingSceneManager::MovedIn() {
-  Show(obj_done_button, true);
+  SetShown(obj_done_button, true);
   if (KnifeManager* knives = knife_manager.Get()) knives->Active();
   if (fish && fish->displayName == kInkedFish)
     if (SquidInkCtrl* ink = squid_ink_ctrl.Get()) ink->Active();
@@ -119,7 +116,7 @@ void ScalingSceneManager::ActiveBurn() {
     if (auto material = shine.lock()) material->SetFloat(kMaterialShinePosition, v);
   }).OnComplete([this] {
     if (Animator* animator = anim_cutting_and_burn.Get()) animator->SetTrigger("Burn");
-    Show(obj_Knife, false);
+    SetShown(obj_Knife, false);
     if (UIBurnManager* bar = ui_burn_manager.Get()) bar->Active();
     if (Node* hint = obj_tut.Get(); hint && hint->ActiveFlag()) {
       hint->SetActive(false);

@@ -1,5 +1,6 @@
 #include "processing/squid_ink_ctrl.hpp"
 
+#include "fishing/shown.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 #include "platform/paint/paintable_sprite.hpp"
@@ -14,25 +15,21 @@ namespace tw {
 namespace {
 constexpr float kGrowSeconds = 0.25f;
 constexpr float kWaitBeforeWipe = 0.5f;
-
-void Show(const Handle<Node>& object, bool shown) {
-  if (Node* node = object.Get()) node->SetActive(shown);
-}
 }  // namespace
 
 void SquidInkCtrl::Active() {
   is_active = true;
-  Show(obj_sceret, true);
-  Show(obj_ink, true);
-  Show(obj_tool, false);
-  Show(obj_towel, false);
+  SetShown(obj_sceret, true);
+  SetShown(obj_ink, true);
+  SetShown(obj_tool, false);
+  SetShown(obj_towel, false);
   if (Node* ink = obj_ink.Get()) {
     ink->SetLocalScale({0, 0});
     Tween::Scale(ink, inkScale, kGrowSeconds).SetEase(Ease::OutBack).OnComplete([this] {
       Tween::Delay(this, kWaitBeforeWipe, [this] {
         if (PaintableSprite* paint = ink_paint.Get()) paint->Activate();
-        Show(obj_tool, true);
-        Show(obj_towel, true);
+        SetShown(obj_tool, true);
+        SetShown(obj_towel, true);
       }).SetRealTime();
     });
   }
@@ -69,7 +66,7 @@ void SquidInkCtrl::Deactive() {
   });
   is_active = false;
   if (ParticleEmitter* effect = par.Get()) effect->Play();
-  Show(obj_sceret, false);
+  SetShown(obj_sceret, false);
 }
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "processing/ui_burn_manager.hpp"
 
+#include "fishing/shown.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/material.hpp"
@@ -30,17 +31,13 @@ constexpr Vec2 kNoticeOpen{450, 139};
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kNoticeSeconds = 0.5f;
 constexpr float kNoticeHoldSeconds = 2;
-
-void Show(const Handle<Node>& object, bool shown) {
-  if (Node* node = object.Get()) node->SetActive(shown);
-}
 }  // namespace
 
 void UIBurnManager::OnStart() {
   playerInventory = Handle<PlayerInventory>(PlayerInventory::Instance());
   if (RectTransform* bar = rect_main_burn.Get()) bar->anchor_offset = kBarParked;
-  Show(obj_noti, false);
-  Show(obj_text_noti, false);
+  SetShown(obj_noti, false);
+  SetShown(obj_text_noti, false);
   if (RectTransform* notice = rect_noti.Get()) notice->SetSize(kNoticeClosed);
   if (RectTransform* counters = rect_total_scales.Get()) {
     counters->anchor_offset = kCountersParked;
@@ -126,7 +123,7 @@ void UIBurnManager::Deactive() {
 }
 
 void UIBurnManager::ActiveNoti(bool is_sucess) {
-  Show(obj_noti, true);
+  SetShown(obj_noti, true);
   const std::size_t look = is_sucess ? 1 : 0;
   if (Image* bg = image_bg_noti.Get()) bg->sprite = spr_bg_noti[look];
   if (Image* tick = image_tick_noti.Get()) {
@@ -143,13 +140,13 @@ void UIBurnManager::ActiveNoti(bool is_sucess) {
   }
   notice->SetSize(kNoticeClosed);
   UiTween::Size(notice, kNoticeOpen, kNoticeSeconds).OnComplete([this] {
-    Show(obj_text_noti, true);
+    SetShown(obj_text_noti, true);
     Tween::Delay(this, kNoticeHoldSeconds, [this] {
-      Show(obj_text_noti, false);
+      SetShown(obj_text_noti, false);
       RectTransform* closing = rect_noti.Get();
       if (!closing) return;
       UiTween::Size(closing, kNoticeClosed, kNoticeSeconds).OnComplete([this] {
-        Show(obj_noti, false);
+        SetShown(obj_noti, false);
         ActiveDone();
       });
     }).SetRealTime();
