@@ -149,7 +149,7 @@ void PlaceInk(World& world, Built& b, const ProcessingSettings& s) {
   const SpriteRef board = Sprite::Load("fish/squid_board.svg");
   Vec2 centre = b.manager->targetPosition;
   if (squid != s.fish.end())
-    centre += Vec2{(squid->centreX - board->native_size.x / 2) / 100, (board->native_size.y / 2 - squid->centreY) / 100};
+    centre += BoardPoint(board->native_size, squid->centreX, squid->centreY);
   Node& ink = Placed(world, "Ink", centre, &sets);
   auto* paint = ink.AddComponent<PaintableSprite>();
   paint->sprite = Sprite::Load("fish/squid_ink.svg");

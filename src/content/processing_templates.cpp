@@ -69,7 +69,7 @@ ItemScales& AddScaleSet(World& world, Node& root, const ProcessingFishLayout& f,
   const float spacing = s.scaleSpacing * art->native_size.x * size * spacing_factor;
   for (const Site& site : ScaleSites(f, spacing, spacing * shift_factor)) {
     Node* scale = world.CreateNode("Scale", set_node);
-    scale->SetLocalPosition({(site.x - board_size.x / 2) / kPixelsPerUnit, (board_size.y / 2 - site.y) / kPixelsPerUnit});
+    scale->SetLocalPosition(BoardPoint(board_size, site.x, site.y));
     scale->SetLocalScale({size, size});
     auto* sprite = scale->AddComponent<SpriteRenderer>(art);
     sprite->order_in_layer = kOrderScales + kind;
@@ -150,6 +150,10 @@ void BuildConfirmPanel(Node& root) {
 }
 
 }  // namespace
+
+Vec2 BoardPoint(Vec2 board_size, float x, float y) {
+  return {(x - board_size.x / 2) / kPixelsPerUnit, (board_size.y / 2 - y) / kPixelsPerUnit};
+}
 
 void RegisterProcessingTemplates(World& world, const ProcessingSettings& settings) {
   TemplateRegistry& templates = world.Templates();

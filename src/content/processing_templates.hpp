@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/processing_settings.hpp"
+#include "platform/core/math.hpp"
 
 namespace tw {
 class World;
@@ -12,6 +13,9 @@ namespace tw::content {
 /// the meat forms ("meat_small_raw", "meat_small", "meat_small_burnt", and medium and large alike), the knives
 /// ("knife_kitchen", ...) and the confirm panel "ConfirmUI".
 void RegisterProcessingTemplates(World& world, const ProcessingSettings& settings);
+
+/// Where a point of a board form's art (pixels, y down) lies from the picture's centre, in world units.
+Vec2 BoardPoint(Vec2 board_size, float x, float y);
 
 /// Sorting orders of the processing scene, back to front.
 inline constexpr int kOrderBackground = -100;

@@ -83,7 +83,9 @@ void ScaleHealth::Flash() {
     if (sprite) sprite.Get()->OwnMaterial().SetFloat(kMaterialValue, v);
   };
   material->SetFloat(kMaterialValue, 0);
-  Tween::To(this, get, set, 1, kFlashSeconds).OnComplete([this, get, set] { Tween::To(this, get, set, 0, kFlashSeconds); });
+  Tween::To(this, get, set, 1, kFlashSeconds).OnComplete([this, get, set] {
+    Tween::To(this, get, set, 0, kFlashSeconds);
+  });
 }
 
 void ScaleHealth::Despawn() {

@@ -64,7 +64,9 @@ class ProcessingFixture : public WorldFixture {
     return Species();
   }
   int Capacity() { return DataGameManager::Instance()->GetMaxFishInInventory(); }
-  void AddCaught(const std::shared_ptr<const FishItem>& species) { ASSERT_TRUE(Inventory().AddUnScaledFish(species->Clone())); }
+  void AddCaught(const std::shared_ptr<const FishItem>& species) {
+    ASSERT_TRUE(Inventory().AddUnScaledFish(species->Clone()));
+  }
   void AddDishes(int count) {
     for (int i = 0; i < count; ++i) {
       auto dish = Species()->Clone();

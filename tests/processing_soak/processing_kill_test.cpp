@@ -27,7 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kBagBefore = R"({"unscaledFish":[{"fish_name":"Sardine"},{"fish_name":"Anchovy"}],"scaledFish":[]})";
+constexpr const char* kBagBefore =
+    R"({"unscaledFish":[{"fish_name":"Sardine"},{"fish_name":"Anchovy"}],"scaledFish":[]})";
 constexpr const char* kBagAfter =
     R"({"unscaledFish":[{"fish_name":"Anchovy"}],"scaledFish":[{"fish_name":"Sardine","value":)";
 constexpr double kFrame = 1.0 / 60;
@@ -91,7 +92,8 @@ TEST(ProcessingKill, AKillAtAnyMomentLeavesTheFishInTheBagOrCommittedAsItsDish) 
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "run " << run << " status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        << "run " << run << " status " << status;
 
     auto store = tw::SqlitePrefs::Open(dir);
     ASSERT_TRUE(store.store) << store.error;
