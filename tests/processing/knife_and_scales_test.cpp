@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "processing/bonus_scale_rule.hpp"
+#include "processing/display_mouse_speed.hpp"
 #include "processing/item_scales.hpp"
 #include "processing/knife_movement.hpp"
 #include "processing/mouse_speed.hpp"
@@ -169,6 +170,23 @@ TEST(MouseSpeedMeter, APeakIsHeldAndAFrameWithoutTimeMeasuresNothing) {
   EXPECT_FLOAT_EQ(meter.GetMouseSpeed(), 30000);
   for (int i = 0; i < 12; ++i) meter.Measure({5550, 0}, 1 / 60.0f);
   EXPECT_FLOAT_EQ(meter.GetMouseSpeed(), 0) << "the peak drops after 0.2 s, and resuming measured only its own frame";
+}
+
+}  // namespace
+}  // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+TEST(SpeedOverlay, EachFrameCountsInEveryBandItExceeds) {
+  World world;
+  DisplayMouseSpeed& overlay = *world.CreateNode("Overlay")->AddComponent<DisplayMouseSpeed>();
+  std::string text;
+  for (int i = 0; i < 24; ++i) text = overlay.Count(2500);
+  text = overlay.Count(1300);
+  EXPECT_EQ(text,
+            "Highest Speed: 2500.00 | Current Speed: 1300.00\n"
+            "Over 800: 25 | Over 1200: 25 | Over 1400: 24 | Over 1600: 24 | Over 2000: 24");
 }
 
 }  // namespace
