@@ -76,19 +76,32 @@ constexpr double kFrame = 1.0 / 60;
 
 TEST(ProcessingKill, AKillAtAnyMomentLeavesTheFishInTheBagOrCommittedAsItsDish) {
   const fs::path dir = fs::temp_directory_path() / ("tw_processing_kill_" + std::to_string(::getpid()));
+  auto fresh_bag = [&] {
+    fs::remove_all(dir);
+    auto store = tw::SqlitePrefs::Open(dir);
+    return store.store && store.store->SetString("DataInventory", kBagBefore);
+  };
+  // One whole run first: the kills then land anywhere in a run as long as this machine's (sanitizers included).
+  ASSERT_TRUE(fresh_bag());
+  const auto begun = std::chrono::steady_clock::now();
+  const pid_t whole = ::fork();
+  ASSERT_GE(whole, 0);
+  if (whole == 0) PlayOneFish(dir);
+  int whole_status = 0;
+  ::waitpid(whole, &whole_status, 0);
+  ASSERT_TRUE(WIFEXITED(whole_status) && WEXITSTATUS(whole_status) == 0) << whole_status;
+  const auto run_length =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun);
+
   std::mt19937 random(20261227);
+  std::uniform_int_distribution<long long> moment(0, run_length.count() * 11 / 10);
   int kept = 0, committed = 0;
   for (int run = 0; run < 50; ++run) {
-    fs::remove_all(dir);
-    {
-      auto store = tw::SqlitePrefs::Open(dir);
-      ASSERT_TRUE(store.store) << store.error;
-      ASSERT_TRUE(store.store->SetString("DataInventory", kBagBefore));
-    }
+    ASSERT_TRUE(fresh_bag());
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) PlayOneFish(dir);
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 900)(random)));
+    std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
