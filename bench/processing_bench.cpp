@@ -16,7 +16,6 @@
 #include "platform/input/input_system.hpp"
 #include "platform/physics/physics_system.hpp"
 #include "platform/prefs/memory_prefs.hpp"
-#include "platform/prefs/prefs.hpp"
 #include "platform/render/camera2d.hpp"
 #include "platform/render/offscreen_backend.hpp"
 #include "platform/render/render_system.hpp"
@@ -31,7 +30,7 @@ constexpr double kFrame = 1.0 / 90.0;
 constexpr double kBudget = 0.0111;
 
 void EnterWith(tw::World& world, const std::string& species, bool drawn) {
-  tw::Prefs::Install(std::make_shared<tw::MemoryPrefs>());
+  world.Services().Provide<tw::PrefsStore>(std::make_shared<tw::MemoryPrefs>());
   if (drawn) world.EnsureSystem<tw::RenderSystem>().SetBackend(std::make_unique<tw::OffscreenBackend>(540, 960));
   tw::Physics(world);
   world.Scenes().Register(0, "0_Loading", [](tw::World& w) { tw::content::PlaceGameState(w); });
@@ -67,7 +66,6 @@ void Measure(benchmark::State& state, tw::World& world) {
   }
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kBudget;
-  tw::Prefs::Install(nullptr);
 }
 
 void KnifeFrame(benchmark::State& state, bool drawn) {

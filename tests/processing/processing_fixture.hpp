@@ -14,7 +14,6 @@
 #include "platform/render/camera2d.hpp"
 #include "platform/core/random.hpp"
 #include "platform/prefs/memory_prefs.hpp"
-#include "platform/prefs/prefs.hpp"
 #include "platform/ui/slider.hpp"
 #include "processing/confirm_done_ui.hpp"
 #include "processing/fish_scale.hpp"
@@ -32,13 +31,12 @@ namespace tw::test {
 class ProcessingFixture : public WorldFixture {
  protected:
   ProcessingFixture() {
-    Prefs::Install(store);
+    world.Services().Provide<PrefsStore>(store);
     world.Scenes().Register(0, "0_Loading", [](World& w) { content::PlaceGameState(w); });
     world.Scenes().Register(1, "1_Hub World", [](World& w) { content::PlaceHubGameState(w); });
     world.Scenes().Register(2, "2_Processing",
                             [](World& w) { content::PlaceProcessing(w, content::DefaultAssetsDir()); });
   }
-  ~ProcessingFixture() override { Prefs::Install(nullptr); }
 
   void StartHub() {
     ASSERT_TRUE(world.LoadSceneNow(0));

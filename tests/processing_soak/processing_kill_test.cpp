@@ -14,7 +14,6 @@
 #include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
-#include "platform/prefs/prefs.hpp"
 #include "platform/prefs/sqlite_prefs.hpp"
 #include "platform/ui/slider.hpp"
 #include "processing/confirm_done_ui.hpp"
@@ -39,8 +38,8 @@ constexpr double kFrame = 1.0 / 60;
   tw::Log::SetConsole(false);
   auto opened = tw::SqlitePrefs::Open(dir);
   if (!opened.store) ::_exit(2);
-  tw::Prefs::Install(opened.store);
   tw::World world;
+  world.Services().Provide<tw::PrefsStore>(opened.store);
   world.Scenes().Register(0, "0_Loading", [](tw::World& w) { tw::content::PlaceGameState(w); });
   world.Scenes().Register(1, "1_Hub World", [](tw::World& w) { tw::content::PlaceHubGameState(w); });
   world.Scenes().Register(2, "2_Processing",
