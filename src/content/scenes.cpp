@@ -5,6 +5,7 @@
 #include "content/hub_scene.hpp"
 #include "content/loading_screen_content.hpp"
 #include "content/player_services_content.hpp"
+#include "content/processing_scene.hpp"
 #include "platform/core/world.hpp"
 
 namespace tw::content {
@@ -22,7 +23,8 @@ void RegisterScenes(World& world, const GameOptions& options) {
     PlaceHubGameState(w);
     PlaceHub(w, DefaultAssetsDir());
   });
-  world.Scenes().Register(kProcessingSceneIndex, kProcessingSceneName, [](World&) {});
+  world.Scenes().Register(kProcessingSceneIndex, kProcessingSceneName,
+                          [](World& w) { PlaceProcessing(w, DefaultAssetsDir()); });
 }
 
 }  // namespace tw::content
