@@ -218,7 +218,7 @@ struct Boat {
 
 // The hook drops from under the stern into the water; the line leaves from the rod's tip (x=300, y=20 of 320).
 void PlaceLauncherPoints(World& world, HookLauncher& launcher, Node& rod) {
-  launcher.firingPoint = Placed(world, "FiringPoint", {-0.6f, -4.6f}, &launcher.GetNode()).GetHandle();
+  launcher.firingPoint = Placed(world, "FiringPoint", {-0.6f, -6.18f}, &launcher.GetNode()).GetHandle();
   launcher.rodPoint = Placed(world, "RodTip", {(300.0f - 40) / 100, (286.0f - 20) / 100}, &rod).GetHandle();
   Node& light = Placed(world, "HookLight", {});
   auto* glow = light.AddComponent<Light2D>();

@@ -63,12 +63,15 @@ void HookLauncher::EnterFiring() {
   } else {
     hook = GetWorld().Instantiate(stats->currentHook->gameObjectProjectile);
   }
-  if (hook) {
-    hook->SetPosition(point->Position());
-    hook->SetRotation(point->Rotation());
-    currnetHook = hook->GetHandle();
-    TakeHookComponents(*hook);
+  if (!hook) {
+    // Nothing to dive with: a launcher left out fishing would never come home, so it stays idle.
+    setLauncherState(HookLauncherState::Idle);
+    return;
   }
+  hook->SetPosition(point->Position());
+  hook->SetRotation(point->Rotation());
+  currnetHook = hook->GetHandle();
+  TakeHookComponents(*hook);
   Target(hook, CameraBlendStyle::Linear);
   currentDepth = 0;
   enterFiringStateEvent.Raise();
