@@ -63,6 +63,7 @@ struct Row {
 class HookLauncherTableTest : public HookLauncherTest, public ::testing::WithParamInterface<Row> {
  protected:
   void Reach(HookLauncherState state) {
+    StandAt(ZoneX(InterationsHandler::kFishingTrigger));
     if (state == HookLauncherState::Idle) return;
     Launch();
     if (state == HookLauncherState::Retracting) Hooks().setLauncherState(HookLauncherState::Retracting);
