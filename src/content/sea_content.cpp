@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "fishing/chest_manager.hpp"
+#include "fishing/fish_animation.hpp"
 #include "fishing/fish_health.hpp"
 #include "fishing/fish_movement.hpp"
 #include "fishing/game_object_spawner.hpp"
@@ -20,6 +21,7 @@
 #include "platform/physics/body2d.hpp"
 #include "platform/physics/colliders.hpp"
 #include "platform/render/line_renderer.hpp"
+#include "platform/render/material.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/trail_renderer.hpp"
 #include "state/data_game_manager.hpp"
@@ -158,6 +160,29 @@ void BuildFish(Node& node, const Species& s) {
   health->spriteRenderer = Handle<SpriteRenderer>(&sprite);
   health->fish_movement = Handle<FishMovement>(movement);
   health->obstacleLayer = kObstacleMask;
+
+  // The tail trails from the back of the body; it is a fish to the hook but not to the flock.
+  Node& anchor = Placed(world, "TailAnchor", {0, -size.x * 0.35f}, &node);
+  anchor.SetLocalRotation(-90);
+  Node& tail = Placed(world, "Tail", {}, &node);
+  tail.SetTag("Fish");
+  tail.SetLayer(kTail);
+  auto* line = tail.AddComponent<LineRenderer>();
+  line->start_width = size.y * 0.3f;
+  line->end_width = 0.02f;
+  line->SetColor({0.85f, 0.93f, 1, 0.6f});
+  line->order_in_layer = kFishOrder;
+  line->SetSharedMaterial(Material::Make(MaterialEffect::Fade));
+  auto* edge = tail.AddComponent<EdgeCollider2D>();
+  edge->SetTrigger(true);
+  auto* swish = tail.AddComponent<FishAnimation>();
+  swish->fish_movement = Handle<FishMovement>(movement);
+  swish->line_rend = Handle<LineRenderer>(line);
+  swish->edge_col = Handle<EdgeCollider2D>(edge);
+  swish->taget_dir = anchor.GetHandle();
+  swish->target_dist = size.x * 0.08f;
+  health->have_line_rend = true;
+  health->line_rend = Handle<LineRenderer>(line);
 }
 
 void BuildHook(Node& node, const Hook& h) {
