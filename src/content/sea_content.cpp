@@ -51,7 +51,7 @@ struct Species {
   float speed;
 };
 constexpr Species kSpecies[] = {
-    {"Sardine", "fish/sardine_swim.svg", {170, 66}, 1, 2, 2.0f},
+    {"Sardine", "fish/sardine_swim.svg", {170, 66}, 1, 1, 2.0f},
     {"Anchovy", "fish/anchovy_swim.svg", {160, 60}, 2, 2, 2.2f},
     {"Mackerel", "fish/mackerel_swim.svg", {220, 80}, 3, 4, 2.4f},
     {"Herring", "fish/herring_swim.svg", {210, 80}, 4, 4, 2.4f},

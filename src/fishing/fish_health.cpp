@@ -87,7 +87,10 @@ void FishHealth::die() {
   GetWorld().Destroy(movement ? &movement->GetNode() : &GetNode());
 }
 
-void FishHealth::FlashDamage() { StartRoutine(Flash()); }
+void FishHealth::FlashDamage() {
+  // A fish caught in this step is gone at its end: there is nothing left to flash.
+  if (!GetNode().IsDestroyRequested()) StartRoutine(Flash());
+}
 
 Routine FishHealth::Flash() {
   Log::Info("FLAHS");

@@ -73,3 +73,29 @@ TEST_F(HookAttackingTest, ATouchOnAChildOfTheFishHitsTheFish) {
 
 }  // namespace
 }  // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+class HookContactTest : public SeaFixture {};
+
+TEST_F(HookContactTest, TheDivingHookSwimmingIntoAFishHitsItOnce) {
+  StartHub();
+  EmptySea();
+  StandAt(ZoneX(InterationsHandler::kFishingTrigger));
+  Panel().InteractionButton();
+  Node* hook = Hooks().CurrentHook();
+  ASSERT_NE(hook, nullptr);
+  hook->SetPosition({0, -10});
+  Run(1);
+  FishHealth& fish = PlaceFish({0, -16}, "fish_mackerel");
+  fish.fish_movement->hookAvoidanceDistance = 0;
+  const int full = fish.currentHealth;
+  Frames(1);
+  hook->SetPosition({0, -16});
+  Run(2);
+  EXPECT_EQ(fish.currentHealth, full - Stats().currentHook->damage);
+}
+
+}  // namespace
+}  // namespace tw::test
