@@ -58,7 +58,7 @@ TEST_F(FishHealthTest, AFullBagStillCountsAndCollectsTheCatch) {
 }
 
 TEST_F(FishHealthTest, EveryHitFlashesAndOnlyAHitThatLeavesHealthShakes) {
-  FishHealth& fish = PlaceFish({2, -20});
+  FishHealth& fish = PlaceFish({2, -20}, "fish_mackerel");
   Frames(1);
   fish.dealDamage(1);
   Frames(1);

@@ -14,7 +14,7 @@ class HookAttackingTest : public SeaFixture {
     EmptySea();
     attack = world.CreateNode("Hook")->AddComponent<HookAttacking>();
     attack->damage = 1;
-    fish = &PlaceFish({3, -20});
+    fish = &PlaceFish({3, -20}, "fish_mackerel");
     Frames(1);
   }
   void Touch(Node& other) {
