@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/prefs/sqlite_prefs.hpp"
+#include "scripted_app.hpp"
 
 namespace {
 
@@ -20,10 +19,8 @@ namespace fs = std::filesystem;
 // until one is caught, and let the hook come home when the rod's dive time is up.
 const fs::path kScript = fs::path(TW_APP_GOLDEN_DIR).parent_path() / "scripts" / "fishing_run.json";
 
-struct Shot {
-  const char* name;
-  int frame;
-};
+using tw::test::Shot;
+
 // The hook and its trail among the flock; the catch with its blood and sparkle bursts; the line on the way back;
 // the player again once the hook is home.
 constexpr Shot kShots[] = {{"diving", 860}, {"catch", 930}, {"line_home", 1300}, {"home", 1580}};
@@ -44,16 +41,7 @@ class FishingRunTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  int Run() {
-    std::string cmd = "'" + std::string(TW_APP_BINARY) + "' --headless --frames 1600 --ads no-fill --data-dir '" +
-                      dir.string() + "' --input-script '" + kScript.string() + "'";
-    for (const Shot& shot : kShots)
-      cmd += " --screenshot '" + (dir / (std::string(shot.name) + ".png")).string() + "@" + std::to_string(shot.frame) +
-             "'";
-    cmd += " > '" + (dir / "out.txt").string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  int Run() { return tw::test::RunScriptedApp(dir, kScript, 1600, kShots); }
 
   fs::path dir;
 };
