@@ -2,6 +2,7 @@
 
 #include "fishing/hub_store.hpp"
 #include "fishing/item_chest.hpp"
+#include "platform/core/world.hpp"
 
 namespace tw {
 
@@ -15,11 +16,11 @@ constexpr const char* kRespawn = "respawn";
 
 void ChestManager::OnStart() {
   const std::string key = Key();
-  if (hub_store::HasKey(key)) {
-    is_open_or_close = hub_store::GetInt(key, kAvailable);
+  if (hub_store::HasKey(GetWorld().Services(), key)) {
+    is_open_or_close = hub_store::GetInt(GetWorld().Services(), key, kAvailable);
   } else {
     is_open_or_close = kAvailable;
-    hub_store::SetInt(key, kAvailable);
+    hub_store::SetInt(GetWorld().Services(), key, kAvailable);
   }
   if (is_open_or_close == kAvailable) {
     SetChestShown(true);
@@ -34,7 +35,7 @@ void ChestManager::CallToClaimChest(int _money) {
   if (is_open_or_close == kTaken) return;
   // Taken before the popup opens: a kill with the popup open must not give the chest back.
   is_open_or_close = kTaken;
-  hub_store::SetInt(Key(), kTaken);
+  hub_store::SetInt(GetWorld().Services(), Key(), kTaken);
   SetChestShown(false);
   CallWaitToActive();
   if (claimMenu) claimMenu(_money);
@@ -43,7 +44,7 @@ void ChestManager::CallToClaimChest(int _money) {
 void ChestManager::CallWaitToActive() {
   Invoke(kRespawn, static_cast<double>(time_respawn) * 60, [this] {
     is_open_or_close = kAvailable;
-    hub_store::SetInt(Key(), kAvailable);
+    hub_store::SetInt(GetWorld().Services(), Key(), kAvailable);
     SetChestShown(true);
   });
 }

@@ -78,9 +78,9 @@ void FishHealth::die() {
   if (PlayerInventory* bag = PlayerInventory::Instance(); bag && fishItem) bag->AddUnScaledFish(fishItem->Clone());
   if (DataGameManager* game = DataGameManager::Instance(); game && fishItem)
     game->AddFishInCollection(fishItem->Clone()->displayName);
-  const int count = hub_store::GetInt(kCountKey, 0) + 1;
+  const int count = hub_store::GetInt(GetWorld().Services(), kCountKey, 0) + 1;
   if (FirebaseManager* analytics = FirebaseManager::Instance()) analytics->LogEventFishingStatus(count);
-  hub_store::SetInt(kCountKey, count);
+  hub_store::SetInt(GetWorld().Services(), kCountKey, count);
   const Vec2 at = GetNode().Position();
   if (GameManager* manager = GameManager::Instance()) manager->CreatParPlusFish(at.x, at.y, 0);
   const FishMovement* movement = fish_movement.Get();

@@ -34,14 +34,14 @@ TEST_F(FishHealthTest, AFishHitTwiceInOneStepIsCaughtOnce) {
   EXPECT_FALSE(node.Get());
   ASSERT_EQ(Inventory().GetUnscaledFishList().size(), 1u);
   EXPECT_EQ(Inventory().GetUnscaledFishList()[0]->displayName, "Sardine");
-  EXPECT_EQ(hub_store::GetInt(FishHealth::kCountKey, 0), 1);
+  EXPECT_EQ(hub_store::GetInt(world.Services(), FishHealth::kCountKey, 0), 1);
   EXPECT_EQ(CountEvents("Fishing_11"), 1);
   EXPECT_TRUE(store->GetString("DataInventory", "").find("Sardine") != std::string::npos);
   FishHealth& second = PlaceFish({2, -20});
   Frames(1);
   second.dealDamage(second.MaxHealth);
   Frames(1);
-  EXPECT_EQ(hub_store::GetInt(FishHealth::kCountKey, 0), 2);
+  EXPECT_EQ(hub_store::GetInt(world.Services(), FishHealth::kCountKey, 0), 2);
 }
 
 TEST_F(FishHealthTest, AFullBagStillCountsAndCollectsTheCatch) {
@@ -53,7 +53,7 @@ TEST_F(FishHealthTest, AFullBagStillCountsAndCollectsTheCatch) {
   fish.dealDamage(10);
   Frames(1);
   EXPECT_EQ(Inventory().GetUnscaledFishList().size(), full);
-  EXPECT_EQ(hub_store::GetInt(FishHealth::kCountKey, 0), 1);
+  EXPECT_EQ(hub_store::GetInt(world.Services(), FishHealth::kCountKey, 0), 1);
   EXPECT_NE(store->GetString("DataGame", "").find("Anchovy"), std::string::npos);
 }
 

@@ -10,7 +10,7 @@
 #include "fishing/sea_layers.hpp"
 #include "platform/physics/colliders.hpp"
 #include "platform/services/analytics.hpp"
-#include "platform/services/analytics_memory_sink.hpp"
+#include "platform/services/memory/analytics_memory_sink.hpp"
 #include "state/player_stats.hpp"
 
 namespace tw::test {
@@ -18,8 +18,7 @@ namespace tw::test {
 /// The shipped hub with its sea, an analytics sink, and helpers to launch, find and place fish.
 class SeaFixture : public HubFixture {
  protected:
-  SeaFixture() { Analytics::Install(analytics); }
-  ~SeaFixture() override { Analytics::Install(nullptr); }
+  SeaFixture() { world.Services().Provide<AnalyticsSink>(analytics); }
 
   HookLauncher& Hooks() { return dynamic_cast<HookLauncher&>(Launcher()); }
   PlayerStats& Stats() { return *PlayerStats::Instance(); }

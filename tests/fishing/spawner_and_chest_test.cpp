@@ -68,7 +68,7 @@ class ChestTest : public SeaFixture {
 TEST_F(ChestTest, AFirstLaunchStoresEveryChestAvailable) {
   StartHub();
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(hub_store::GetInt("Chest" + std::to_string(i), -1), 1);
+    EXPECT_EQ(hub_store::GetInt(world.Services(), "Chest" + std::to_string(i), -1), 1);
     EXPECT_TRUE(Chest(i).item_chest->GetNode().ActiveInTree());
   }
 }
@@ -79,7 +79,7 @@ TEST_F(ChestTest, OnlyTheDivingHookClaimsAndTheKeyIsWrittenBeforeThePopup) {
   int stored_at_popup = -1;
   chest.claimMenu = [&](int money) {
     claims.push_back(money);
-    stored_at_popup = hub_store::GetInt(chest.Key(), -1);
+    stored_at_popup = hub_store::GetInt(world.Services(), chest.Key(), -1);
   };
   Touch(chest);
   EXPECT_TRUE(claims.empty());
@@ -98,7 +98,7 @@ TEST_F(ChestTest, OnlyTheDivingHookClaimsAndTheKeyIsWrittenBeforeThePopup) {
 }
 
 TEST_F(ChestTest, ATakenChestStaysTakenAcrossARestartAndReturnsAfterItsMinutesOfPlay) {
-  hub_store::SetInt("Chest0", 0);
+  hub_store::SetInt(world.Services(), "Chest0", 0);
   StartHub();
   ChestManager& chest = Chest(0);
   EXPECT_FALSE(chest.item_chest->GetNode().ActiveInTree());
@@ -110,7 +110,7 @@ TEST_F(ChestTest, ATakenChestStaysTakenAcrossARestartAndReturnsAfterItsMinutesOf
   GameManager::Instance()->CallContinueGame();
   Run(2.5, 0.25);
   EXPECT_TRUE(chest.item_chest->GetNode().ActiveInTree());
-  EXPECT_EQ(hub_store::GetInt("Chest0", -1), 1);
+  EXPECT_EQ(hub_store::GetInt(world.Services(), "Chest0", -1), 1);
 }
 
 TEST_F(ChestTest, AHubReloadStartsAFullWaitAgain) {
@@ -123,7 +123,7 @@ TEST_F(ChestTest, AHubReloadStartsAFullWaitAgain) {
   chest = &Chest(1);
   Run(10, 0.25);
   EXPECT_FALSE(chest->item_chest->GetNode().ActiveInTree());
-  EXPECT_EQ(hub_store::GetInt("Chest1", -1), 0);
+  EXPECT_EQ(hub_store::GetInt(world.Services(), "Chest1", -1), 0);
 }
 
 }  // namespace
