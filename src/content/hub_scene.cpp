@@ -9,12 +9,14 @@
 #include "content/hub_action_icon.hpp"
 #include "content/hub_pixel_canvas.hpp"
 #include "content/scenes.hpp"
+#include "content/sea_content.hpp"
+#include "content/sea_play_start.hpp"
 #include "fishing/background_map_move.hpp"
 #include "fishing/camera_manager.hpp"
 #include "fishing/control_button.hpp"
 #include "fishing/fishing_sound_clips.hpp"
 #include "fishing/game_manager.hpp"
-#include "fishing/hub_hook_launcher.hpp"
+#include "fishing/hook_launcher.hpp"
 #include "fishing/interations_handler.hpp"
 #include "fishing/item_ui_tray.hpp"
 #include "fishing/joystick.hpp"
@@ -30,6 +32,7 @@
 #include "platform/physics/body2d.hpp"
 #include "platform/physics/colliders.hpp"
 #include "platform/render/camera2d.hpp"
+#include "platform/render/light2d.hpp"
 #include "platform/render/particle_emitter.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/button.hpp"
@@ -37,6 +40,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "ui/ui_manager.hpp"
 
 namespace tw::content {
 
@@ -207,10 +211,21 @@ struct Boat {
   Node* boat = nullptr;
   PlayerMovement* walker = nullptr;
   InterationsHandler* zones_watcher = nullptr;
-  HubHookLauncher* launcher = nullptr;
+  HookLauncher* launcher = nullptr;
   std::vector<Handle<Node>> zones;
   std::vector<Handle<Node>> indicators;
 };
+
+// The hook drops from under the stern into the water; the line leaves from the rod's tip (x=300, y=20 of 320).
+void PlaceLauncherPoints(World& world, HookLauncher& launcher, Node& rod) {
+  launcher.firingPoint = Placed(world, "FiringPoint", {-0.6f, -6.18f}, &launcher.GetNode()).GetHandle();
+  launcher.rodPoint = Placed(world, "RodTip", {(300.0f - 40) / 100, (286.0f - 20) / 100}, &rod).GetHandle();
+  Node& light = Placed(world, "HookLight", {});
+  auto* glow = light.AddComponent<Light2D>();
+  glow->radius = 2.5f;
+  glow->order_in_layer = kHint;
+  launcher.light_2d = light.GetHandle();
+}
 
 Boat PlaceBoat(World& world, const HubSettings& s, const AnimationStackData& stack) {
   Boat b;
@@ -262,14 +277,16 @@ Boat PlaceBoat(World& world, const HubSettings& s, const AnimationStackData& sta
   if (!placed.empty()) Log::Error("hub scene: " + placed);
 
   Node& launcher = Placed(world, "HookLauncher", {kRodMount.x - 0.6f, kRodMount.y + 2.5f}, b.boat);
-  b.launcher = launcher.AddComponent<HubHookLauncher>();
+  b.launcher = launcher.AddComponent<HookLauncher>();
   b.launcher->playerTransform = player.GetHandle();
+  PlaceLauncherPoints(world, *b.launcher, rod);
   b.walker->HookLauncher = Handle<HookLauncherPort>(b.launcher);
   b.zones_watcher->hookLauncher = Handle<HookLauncherPort>(b.launcher);
   b.zones_watcher->fishingIndicator = b.indicators[0];
   b.zones_watcher->scalingIndicator = b.indicators[1];
   b.zones_watcher->feedingIndicator = b.indicators[2];
   Placed(world, "FishingSounds", {}, b.boat).AddComponent<FishingSoundClips>();
+  launcher.AddComponent<SeaPlayStart>()->hookLauncher = Handle<HookLauncherPort>(b.launcher);
   return b;
 }
 
@@ -391,7 +408,11 @@ void PlaceTutorial(World& world, const HubSettings& s, Node& hub_canvas) {
 
 void PlaceHub(World& world, const HubSettings& settings, const AnimationStackData& player_stack) {
   RegisterTemplates(world);
+  RegisterSeaTemplates(world);
   PlaceBackground(world, settings);
+  PlaceSea(world, [](int money) {
+    if (UIManager* menus = UIManager::Instance()) menus->EnableClaimMenu(money, ClaimBy::chest);
+  });
   const Boat boat = PlaceBoat(world, settings, player_stack);
   PlaceManagers(world, settings, boat);
   const Controls controls = PlaceControls(world, settings, boat);

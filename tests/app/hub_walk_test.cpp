@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/prefs/sqlite_prefs.hpp"
+#include "scripted_app.hpp"
 
 namespace {
 
@@ -20,10 +19,8 @@ namespace fs = std::filesystem;
 // processing table), release, then drag right to the counter and release there.
 const fs::path kScript = fs::path(TW_APP_GOLDEN_DIR).parent_path() / "scripts" / "hub_walk.json";
 
-struct Shot {
-  const char* name;
-  int frame;
-};
+using tw::test::Shot;
+
 constexpr Shot kShots[] = {{"harbour", 600}, {"walking_left", 630}, {"processing_zone", 648},
                            {"fishing_zone", 700}, {"feeding_zone", 870}, {"at_the_counter", 930}};
 
@@ -41,16 +38,7 @@ class HubWalkTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  int Run() {
-    std::string cmd = "'" + std::string(TW_APP_BINARY) + "' --headless --frames 960 --ads no-fill --data-dir '" +
-                      dir.string() + "' --input-script '" + kScript.string() + "'";
-    for (const Shot& shot : kShots)
-      cmd += " --screenshot '" + (dir / (std::string(shot.name) + ".png")).string() + "@" + std::to_string(shot.frame) +
-             "'";
-    cmd += " > '" + (dir / "out.txt").string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  int Run() { return tw::test::RunScriptedApp(dir, kScript, 960, kShots); }
 
   /// The colour of one pixel of a screenshot, as 0xRRGGBB.
   static unsigned Pixel(SDL_Surface* s, int x, int y) {

@@ -11,7 +11,7 @@
 #include "fishing/control_button.hpp"
 #include "fishing/customer_counter.hpp"
 #include "fishing/game_manager.hpp"
-#include "fishing/hub_hook_launcher.hpp"
+#include "fishing/hook_launcher.hpp"
 #include "fishing/interations_handler.hpp"
 #include "fishing/joystick.hpp"
 #include "fishing/player_movement.hpp"

@@ -172,6 +172,8 @@ TEST_F(HubZonesTest, TheStickDrivesTheBoatOnlyWhileIdle) {
   for (const RouteCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.state));
     Launcher().setLauncherState(c.state);
+    // A hook left at the firing point would be home at once.
+    if (Node* hook = dynamic_cast<HookLauncher&>(Launcher()).CurrentHook()) hook->SetPosition({0, -20});
     Walker().moveDirection = 0.25f;
     Stick().Horizontal = -1;
     Stick().Vertical = 1;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fishing/hub_hook_launcher.hpp"
+#include "fishing/hook_launcher.hpp"
 #include "fixtures/world_fixture.hpp"
 #include "platform/core/node.hpp"
 
@@ -13,10 +13,10 @@ class FishingSoundClipsTest : public WorldFixture {
  protected:
   FishingSoundClipsTest() {
     Node* boat = world.CreateNode("PlayerBoat");
-    launcher = world.CreateNode("HookLauncher", boat)->AddComponent<HubHookLauncher>();
+    launcher = world.CreateNode("HookLauncher", boat)->AddComponent<HookLauncher>();
     sounds = world.CreateNode("FishingSounds", boat)->AddComponent<FishingSoundClips>();
   }
-  HubHookLauncher* launcher;
+  HookLauncher* launcher;
   FishingSoundClips* sounds;
 };
 

@@ -1,0 +1,109 @@
+// One frame of the sea with 30, 300 and 3,000 fish: the flock alone, and the fish health (line of sight to the
+// hook) alone. The sea grows with the count so the fish stay as dense as the spawners keep them in the hub, which
+// makes the neighbour queries of the flock cost the same per fish. "frame_share" is the frame's part of 11.1 ms.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "fishing/fish_health.hpp"
+#include "fishing/fish_movement.hpp"
+#include "fishing/game_manager.hpp"
+#include "fishing/hook_launcher_port.hpp"
+#include "fishing/sea_layers.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/colliders.hpp"
+#include "platform/physics/physics_system.hpp"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 90.0;
+constexpr double kBudget = 0.0111;
+// The hub's sea holds 30 fish in 20 x 38.8 units.
+constexpr float kWidth = 20;
+constexpr float kDepth = 38.8f;
+constexpr int kBaseCount = 30;
+
+/// A hook that is always out, at a fixed place.
+class OutLauncher : public tw::HookLauncherPort {
+ public:
+  OutLauncher() { launcher_state_ = HookLauncherState::Firing; }
+  void setLauncherState(HookLauncherState newState) override { launcher_state_ = newState; }
+  void exitIdleState() override {}
+  bool HasCurrentHook() const override { return true; }
+  tw::Vec2 CurrentHookPosition() const override { return {0, -5}; }
+  void SteerHook(float, tw::Vec2) override {}
+};
+
+enum class Part { kFlock, kHealth };
+
+void BuildSea(tw::World& world, int count, Part part) {
+  const float scale = std::sqrt(static_cast<float>(count) / kBaseCount);
+  const float half = kWidth * scale / 2;
+  const float bottom = -kDepth * scale;
+  auto* manager = world.CreateNode("GameManager")->AddComponent<tw::GameManager>();
+  auto place = [&](const char* name, tw::Vec2 at) {
+    tw::Node* n = world.CreateNode(name);
+    n->SetPosition(at);
+    return n->GetHandle();
+  };
+  manager->trs_bound_top = place("Top", {0, 0});
+  manager->trs_bound_bot = place("Bottom", {0, bottom});
+  manager->trs_bound_left = place("Left", {-half, 0});
+  manager->trs_bound_right = place("Right", {half, 0});
+  manager->hook_launcher = tw::Handle<tw::HookLauncherPort>(world.CreateNode("Boat")->AddComponent<OutLauncher>());
+  for (int i = 0; i < count / 10; ++i) {
+    tw::Node* rock = world.CreateNode("Rock");
+    rock->SetLayer(tw::sea_layers::kObstacle);
+    rock->SetPosition({tw::Random::Global().Range(-half, half), tw::Random::Global().Range(bottom, 0.0f)});
+    rock->AddComponent<tw::BoxCollider2D>()->SetSize({2, 1.5f});
+  }
+  const char* kinds[] = {"Sardine", "Anchovy", "Mackerel"};
+  for (int i = 0; i < count; ++i) {
+    tw::Node* fish = world.CreateNode("Fish");
+    fish->SetTag("Fish");
+    fish->SetLayer(tw::sea_layers::kFish);
+    fish->SetPosition({tw::Random::Global().Range(-half, half), tw::Random::Global().Range(bottom, 0.0f)});
+    auto* body = fish->AddComponent<tw::CircleCollider2D>();
+    body->SetRadius(0.4f);
+    body->SetTrigger(true);
+    if (part == Part::kFlock) {
+      auto* movement = fish->AddComponent<tw::FishMovement>();
+      movement->fishName = kinds[i % 3];
+      movement->deepth = 1 + i % 12;
+      movement->fishLayer = tw::sea_layers::kFishMask;
+      movement->hookLayer = tw::sea_layers::kHookMask;
+      movement->obstacleLayer = tw::sea_layers::kObstacleMask;
+      // Staggered as fish spawned a second apart are.
+      movement->directionIntervalTimer = static_cast<float>(i % 45) / 90.0f;
+    } else {
+      fish->AddComponent<tw::FishHealth>()->obstacleLayer = tw::sea_layers::kObstacleMask;
+    }
+  }
+  for (int i = 0; i < 3; ++i) world.Step(kFrame);
+}
+
+void SeaFrame(benchmark::State& state, Part part) {
+  tw::Log::SetConsole(false);
+  tw::Random::Global().Seed(7);
+  tw::World world;
+  tw::Physics(world);
+  BuildSea(world, static_cast<int>(state.range(0)), part);
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) world.Step(kFrame);
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kBudget;
+}
+
+void BM_FlockFrame(benchmark::State& state) { SeaFrame(state, Part::kFlock); }
+void BM_FishHealthFrame(benchmark::State& state) { SeaFrame(state, Part::kHealth); }
+
+BENCHMARK(BM_FlockFrame)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FishHealthFrame)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
