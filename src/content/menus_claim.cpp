@@ -28,6 +28,7 @@ using ui_kit::Stretched;
 constexpr int kPopupOrder = 10;
 constexpr int kBurstOrder = 11;
 constexpr char kCoinTemplate[] = "PoolCoin";
+constexpr float kPanelFit = 0.88f;
 
 Image& Picture(Node& node, const std::string& art) { return *node.AddComponent<Image>(Sprite::Load(art)); }
 
@@ -65,7 +66,10 @@ ClaimMenu& PlacePopup(World& world, Node& canvas) {
   // The backdrop takes every tap that misses the panel, so nothing under the popup can be pressed.
   root.AddComponent<Image>()->color = ui_kit::WithAlpha(ui_kit::kInk, 0.6f);
 
-  Node& panel = Element(world, root, "Panel", {0, 40}, {900, 1100});
+  // The art is 900 x 1100; drawn at 0.88 it keeps clear of the edges of a landscape window too (1080 units high).
+  Node& fit = Element(world, root, "Fit", {0, 0}, {900, 1100});
+  fit.GetComponent<RectTransform>()->SetScale({kPanelFit, kPanelFit});
+  Node& panel = Element(world, fit, "Panel", {0, 0}, {900, 1100});
   Picture(panel, "ui/popup_panel.svg");
   Label(Element(world, panel, "Title", {0, 464}, {760, 110}), "Treasure!", 72, ui_kit::kFoam);
   Picture(Element(world, panel, "Coin", {0, 170}, {320, 320}), "ui/coin_big.svg").raycast_target = false;
@@ -96,10 +100,10 @@ UIPoolMoneyManager& PlaceBurst(World& world, Node& canvas) {
   counter_rect->anchor_offset = {40, -60};
   counter_rect->extra_size = {340, 96};
   Picture(counter, "ui/counter_money.svg").raycast_target = false;
-  Text& text = Label(Element(world, counter, "Money", {40, 0}, {220, 80}), "00", 52, ui_kit::kInk);
+  Text& text = Label(Element(world, counter, "Money", {40, 0}, {220, 80}), "00", 52, ui_kit::kFoam);
   text.raycast_target = false;
   Node& to = Element(world, counter, "CoinTarget", {-120, 0}, {10, 10});
-  Node& from = Element(world, root, "CoinSource", {0, 210}, {10, 10});
+  Node& from = Element(world, root, "CoinSource", {0, 170 * kPanelFit}, {10, 10});
 
   burst->rect_money_top = Handle<RectTransform>(counter_rect);
   burst->money_text_top = Handle<Text>(&text);
