@@ -6,17 +6,10 @@
 #include "fishing/audio_manager.hpp"
 #include "services/firebase_manager.hpp"
 #include "state/player_stats.hpp"
+#include "ui/menu_flow.hpp"
 #include "ui/ui_manager.hpp"
 
 namespace tw {
-
-namespace {
-
-void PlayClick() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayClick();
-}
-
-}  // namespace
 
 void ClaimMenu::Active(int money, ClaimBy by) {
   claim_by = by;
@@ -32,20 +25,14 @@ void ClaimMenu::Active(int money, ClaimBy by) {
 // earned, never; can_claim keeps a second press from starting a second payment.
 void ClaimMenu::ClaimBtn() {
   if (!can_claim) return;
-  PlayClick();
-  const Handle<ClaimMenu> self(this);
-  auto pay = [self] {
+  menu_flow::AfterForcedAd(AddButton::ingame_claim_money, [self = Handle<ClaimMenu>(this)] {
     if (ClaimMenu* menu = self.Get()) menu->ClaimMoney();
-  };
-  if (AdsManager* ads = AdsManager::Instance())
-    ads->ShowForceAds(AddButton::ingame_claim_money, pay);
-  else
-    pay();
+  });
 }
 
 void ClaimMenu::ClaimAdsBtn() {
   if (!can_claim) return;
-  PlayClick();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayClick();
   AdsManager* ads = AdsManager::Instance();
   if (!ads) return;
   const Handle<ClaimMenu> self(this);

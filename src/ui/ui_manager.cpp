@@ -6,7 +6,10 @@
 #include "state/data_game_manager.hpp"
 #include "state/player_stats.hpp"
 #include "ui/claim_menu.hpp"
+#include "ui/in_game_button.hpp"
+#include "ui/map_menu.hpp"
 #include "ui/ui_pool_money_manager.hpp"
+#include "ui/ui_setting_manager.hpp"
 
 namespace tw {
 
@@ -103,6 +106,47 @@ void UIManager::PoolMoney(float money_add, std::function<void()> then) {
     burst->PoolMoney(money_add, std::move(then));
   else if (then)
     then();
+}
+
+void UIManager::EnableSetting() {
+  Pause();
+  if (UISettingManager* setting = ui_setting_manager.Get()) setting->Active();
+  HidePanel(native_ads_main);
+}
+
+void UIManager::DisableSetting() {
+  Resume();
+  if (UISettingManager* setting = ui_setting_manager.Get()) setting->Deactive();
+  EnsurePanel(native_ads_main);
+  UnhidePanel(native_ads_main);
+}
+
+void UIManager::EnableMapMenu() {
+  Pause();
+  if (MapMenu* map = map_menu.Get()) map->Active();
+  HidePanel(native_ads_main);
+  EnsurePanel(native_ads_map);
+  UnhidePanel(native_ads_map);
+}
+
+void UIManager::DisableMapMenu() {
+  Resume();
+  if (MapMenu* map = map_menu.Get()) map->Deactive();
+  HidePanel(native_ads_map);
+  UnhidePanel(native_ads_main);
+  EnsurePanel(native_ads_main);
+}
+
+void UIManager::EnableMenu() {
+  if (InGameButton* hud = in_game_button.Get()) hud->EnableMenu();
+}
+
+void UIManager::EnableFishingButton() {
+  if (InGameButton* hud = in_game_button.Get()) hud->EnableFishingButton();
+}
+
+void UIManager::DisableFishingButton() {
+  if (InGameButton* hud = in_game_button.Get()) hud->DisableFishingButton();
 }
 
 }  // namespace tw

@@ -13,8 +13,11 @@ namespace tw {
 
 class ClaimMenu;
 class DataGameManager;
+class InGameButton;
+class MapMenu;
 class NativeAdWatcher;
 class UIPoolMoneyManager;
+class UISettingManager;
 
 /// The hub's panel switcher: every popup opens and closes through it, so that the game is paused and the main
 /// native ad panel hidden while one is up. It forwards the coin burst and shows the new-fish notice when the game
@@ -32,6 +35,11 @@ class UIManager : public Component {
   /// Shows the new-fish notice for a species caught for the first time.
   void ActiveNotiCollection(const std::string& name);
 
+  void EnableSetting();
+  void DisableSetting();
+  void EnableMapMenu();
+  void DisableMapMenu();
+
   /// Opens the claim-money popup for `money` found or earned by `claim_by`. A claim that arrives while another
   /// is open waits its turn and opens once the first has closed.
   void EnableClaimMenu(int money, ClaimBy claim_by);
@@ -44,11 +52,17 @@ class UIManager : public Component {
   size_t QueuedClaims() const { return claims_.size(); }
 
   void PoolMoney(float money_add, std::function<void()> then);
+  void EnableMenu();
+  void EnableFishingButton();
+  void DisableFishingButton();
 
   /// Shows the notices `game` asks for while this switcher lives. Called when it is created if the game state
   /// exists already (it comes from the loading scene), otherwise by the builder that places both.
   void ListenTo(DataGameManager& game);
 
+  Handle<UISettingManager> ui_setting_manager;
+  Handle<InGameButton> in_game_button;
+  Handle<MapMenu> map_menu;
   Handle<ClaimMenu> claim_menu;
   Handle<NativeAdWatcher> native_ads_main;
   Handle<NativeAdWatcher> native_ads_map;
