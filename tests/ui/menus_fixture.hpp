@@ -5,10 +5,14 @@
 #include "ads/ads_control.hpp"
 #include "ads/ads_fakes.hpp"
 #include "ads/ads_manager.hpp"
+#include "ads/native_ads/native_ad_panel.hpp"
+#include "ads/native_ads/native_ad_watcher.hpp"
 #include "ads/remote_config_controller.hpp"
 #include "fishing/game_manager.hpp"
 #include "platform/core/node.hpp"
 #include "platform/json/number_text.hpp"
+#include "platform/services/sim/ad_sim_behaviour.hpp"
+#include "platform/services/sim/sim_native_ads.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -16,6 +20,8 @@
 #include "state/player_stats.hpp"
 #include "state/state_fixture.hpp"
 #include "ui/claim_menu.hpp"
+#include "ui/map_menu.hpp"
+#include "ui/ui_setting_manager.hpp"
 #include "ui/item_pool_money.hpp"
 #include "ui/ui_manager.hpp"
 #include "ui/ui_pool_money_manager.hpp"
@@ -31,6 +37,8 @@ class MenusFixture : public StateFixture {
     "main_pause_open":{"IsShow":true,"TimeShow":0},
     "main_pause_close":{"IsShow":true,"TimeShow":0},
     "main_map_open":{"IsShow":true,"TimeShow":0}}})";
+
+  ~MenusFixture() override { SimNativeAds::Install(nullptr); }
 
   explicit MenusFixture(float money = 120) {
     Prefs::SetString("DataGame", R"({"First_open":false,"Money":)" + FormatFloat(money) + "}");
@@ -49,13 +57,24 @@ class MenusFixture : public StateFixture {
     ads = world.CreateNode("Ads")->AddComponent<AdsManager>([] { return 1000.0; });
     ads->Init();
 
+    native->Attach(world);
+    SimNativeAds::Install(native);
+
     ui = world.CreateNode("UIManager")->AddComponent<UIManager>();
     canvas = &CreateCanvas(world, "Menus").GetNode();
     claim = BareClaim();
     burst = BareBurst();
     ui->claim_menu = Handle<ClaimMenu>(claim);
     ui->ui_pool_money_manager = Handle<UIPoolMoneyManager>(burst);
-    Frames(1);
+    setting = Bare<UISettingManager>("Settings");
+    map = Bare<MapMenu>("Map");
+    ui->ui_setting_manager = Handle<UISettingManager>(setting);
+    ui->map_menu = Handle<MapMenu>(map);
+    ui->native_ads_main = Handle<NativeAdWatcher>(BuildNativeAdPanel(world, canvas, "NativeMain", "main"));
+    ui->native_ads_map = Handle<NativeAdWatcher>(BuildNativeAdPanel(world, canvas, "NativeMap", "map"));
+    // Both first fetches have come in; the map's panel waits hidden for the map.
+    Run(0.5);
+    ui->native_ads_map.Get()->nativeAdHolder.Get()->HideAd();
     analytics->Clear();
   }
 
@@ -76,13 +95,20 @@ class MenusFixture : public StateFixture {
     return parts;
   }
 
+  /// A popup of type T wired to bare parts.
+  template <class T>
+  T* Bare(const std::string& name) {
+    PopupParts parts = BareParts(name);
+    auto* popup = parts.obj_main.Get()->AddComponent<T>();
+    popup->obj_main = parts.obj_main;
+    popup->rect_main = parts.rect_main;
+    popup->cv_main = parts.cv_main;
+    return popup;
+  }
+
   ClaimMenu* BareClaim() {
-    PopupParts parts = BareParts("ClaimMenu");
-    auto* menu = parts.obj_main.Get()->AddComponent<ClaimMenu>();
-    menu->obj_main = parts.obj_main;
-    menu->rect_main = parts.rect_main;
-    menu->cv_main = parts.cv_main;
-    Node* amount = world.CreateNode("Amount", parts.rect_main.Get() ? &parts.rect_main.Get()->GetNode() : nullptr);
+    auto* menu = Bare<ClaimMenu>("ClaimMenu");
+    Node* amount = world.CreateNode("Amount", &menu->rect_main.Get()->GetNode());
     menu->txt_money = Handle<Text>(amount->AddComponent<Text>());
     return menu;
   }
@@ -107,6 +133,8 @@ class MenusFixture : public StateFixture {
     return manager;
   }
 
+  bool MainPanelHidden() const { return ui->native_ads_main.Get()->nativeAdHolder.Get()->IsHidden(); }
+  bool MapPanelHidden() const { return ui->native_ads_map.Get()->nativeAdHolder.Get()->IsHidden(); }
   float SavedMoney() const { return DataGameManager::Instance()->GetMoney(); }
   float Scale() const { return world.TimeScale(); }
   bool ClaimShown() const { return claim->obj_main.Get()->ActiveFlag(); }
@@ -115,6 +143,7 @@ class MenusFixture : public StateFixture {
   /// Past the fade and the countdown of an ad break.
   void RunBreak() { Run(AdsManager::kFadeSeconds + AdsManager::kCountdownSeconds + 0.05); }
 
+  std::shared_ptr<SimNativeAds> native = std::make_shared<SimNativeAds>(AdSimBehaviour::Scripted());
   PlayerStats* stats = nullptr;
   GameManager* game = nullptr;
   AdsControl* hub = nullptr;
@@ -124,6 +153,8 @@ class MenusFixture : public StateFixture {
   Node* canvas = nullptr;
   ClaimMenu* claim = nullptr;
   UIPoolMoneyManager* burst = nullptr;
+  UISettingManager* setting = nullptr;
+  MapMenu* map = nullptr;
 };
 
 }  // namespace tw::test
