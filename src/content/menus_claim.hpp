@@ -7,10 +7,7 @@ class World;
 
 namespace tw::content {
 
-/// The popups' canvas of the hub with the claim-money popup and the coin burst, wired to `switcher`.
+/// The claim-money popup and, above it, the coin burst, each on a canvas of its own, wired to `switcher`.
 void PlaceClaimMenu(World& world, UIManager& switcher);
-
-/// The hub's panel switcher with every popup it opens.
-void PlaceMenus(World& world);
 
 }  // namespace tw::content
