@@ -71,6 +71,46 @@ TEST_P(MenusScreensTest, TheClaimPopupIsWhollyOnScreenAndItsButtonPays) {
   EXPECT_EQ(world.TimeScale(), 1.0f);
 }
 
+TEST_P(MenusScreensTest, TheHudAndTheSmallPopupsAreWhollyOnScreenAndClose) {
+  StartHub();
+  UIManager* ui = UIManager::Instance();
+  ui->EnableMenu();
+  Frames(2);
+  for (const char* part : {"MoneyCounter", "FishCounter", "DishCounter", "SettingsButton", "MapButton",
+                           "CollectionButton", "ShopButton", "ExitButton"})
+    EXPECT_TRUE(OnScreen(part)) << part;
+  Keep("hud");
+
+  TapOn("SettingsButton");
+  Run(0.5);
+  ASSERT_TRUE(Shown("SettingsMenu"));
+  EXPECT_EQ(world.TimeScale(), 0.0f);
+  Keep("settings");
+  TapOn("MusicToggle");
+  Frames(2);
+  Keep("settings_music_off");
+  EXPECT_FALSE(Named("MusicToggle").Children()[1]->ActiveFlag()) << "the on look is gone";
+  TapOn("MusicToggle");
+  TapOn("ResumeButton");
+  Run(0.5);
+  EXPECT_FALSE(Shown("SettingsMenu"));
+  EXPECT_EQ(world.TimeScale(), 1.0f);
+
+  TapOn("MapButton");
+  Run(0.5);
+  ASSERT_TRUE(Shown("MapMenu"));
+  TapOn("SailButton");
+  Frames(2);
+  EXPECT_TRUE(Shown("ComingSoon"));
+  Keep("map");
+  Run(0.6);
+  EXPECT_FALSE(Shown("ComingSoon"));
+  TapOn("CloseButton");
+  Run(0.5);
+  EXPECT_FALSE(Shown("MapMenu"));
+  EXPECT_EQ(world.TimeScale(), 1.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MenusScreensTest,
                          ::testing::Values(std::pair{540, 960}, std::pair{1600, 900}),
                          [](const auto& info) {
