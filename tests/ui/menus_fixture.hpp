@@ -36,7 +36,8 @@ class MenusFixture : public StateFixture {
     "ingame_claim_money":{"IsShow":true,"TimeShow":0},
     "main_pause_open":{"IsShow":true,"TimeShow":0},
     "main_pause_close":{"IsShow":true,"TimeShow":0},
-    "main_map_open":{"IsShow":true,"TimeShow":0}}})";
+    "main_map_open":{"IsShow":true,"TimeShow":0},
+    "main_play_button":{"IsShow":true,"TimeShow":0}}})";
 
   ~MenusFixture() override { SimNativeAds::Install(nullptr); }
 
