@@ -1,8 +1,10 @@
 #include "ui/ui_manager.hpp"
 
+#include "ads/ads_manager.hpp"
 #include "ads/native_ads/native_ad_watcher.hpp"
 #include "fishing/game_manager.hpp"
 #include "platform/core/world.hpp"
+#include "services/network_check.hpp"
 #include "state/data_game_manager.hpp"
 #include "state/player_stats.hpp"
 #include "ui/claim_menu.hpp"
@@ -22,6 +24,25 @@ void UIManager::OnCreate() {
 void UIManager::OnDestroy() {
   if (instance.Get() == this) instance.Reset();
   if (DataGameManager* game = game_.Get()) game->CollectionNotice.Remove(this, &UIManager::ActiveNotiCollection);
+}
+
+// While a popup or another pause owns the screen the overlay waits for the game to run again; once shown, it is
+// tested on every frame so the game resumes in the frame the connection is back. An ad break stops game time
+// itself and restores it at its end, so the watchdog keeps out of it.
+void UIManager::OnFrame() {
+  Node* overlay = obj_ui_no_internet.Get();
+  if (!overlay) return;
+  const bool shown = overlay->ActiveFlag();
+  if (IsPaused() && !shown) return;
+  if (AdsManager* ads = AdsManager::Instance(); ads && ads->Active_ads_break()) return;
+  const bool connected = NetworkCheck::IsConnectedToInternet();
+  if (connected && shown) {
+    overlay->SetActive(false);
+    Resume();
+  } else if (!connected && !shown) {
+    overlay->SetActive(true);
+    Pause();
+  }
 }
 
 void UIManager::ListenTo(DataGameManager& game) {

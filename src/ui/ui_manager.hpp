@@ -7,6 +7,7 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/core/node.hpp"
 #include "ui/claim_by.hpp"
 
 namespace tw {
@@ -30,6 +31,8 @@ class UIManager : public Component {
 
   void OnCreate() override;
   void OnDestroy() override;
+  /// The no-internet watchdog.
+  void OnFrame() override;
   std::string_view TypeName() const override { return "UIManager"; }
 
   /// Shows the new-fish notice for a species caught for the first time.
@@ -61,6 +64,8 @@ class UIManager : public Component {
   void ListenTo(DataGameManager& game);
 
   Handle<UISettingManager> ui_setting_manager;
+  /// The full-screen no-internet overlay; left empty, the watchdog is off.
+  Handle<Node> obj_ui_no_internet;
   Handle<InGameButton> in_game_button;
   Handle<MapMenu> map_menu;
   Handle<ClaimMenu> claim_menu;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "menus_fixture.hpp"
+#include "platform/services/reachability.hpp"
 
 namespace tw::test {
 namespace {
@@ -136,6 +138,60 @@ TEST_F(SwitcherTest, ThePopupAnimationRunsOnRealTimeAndEndsWithItsFinalValues) {
   EXPECT_FALSE(root->ActiveFlag());
   EXPECT_FLOAT_EQ(setting->cv_main.Get()->Alpha(), 0);
   EXPECT_FLOAT_EQ(setting->rect_main.Get()->Scale().x, 1.5f);
+}
+
+/// A network that the test switches on and off.
+class SwitchedNetwork : public Reachability {
+ public:
+  NetworkReachability Status() const override {
+    return online ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+  }
+  bool online = true;
+};
+
+class WatchdogTest : public SwitcherTest {
+ protected:
+  WatchdogTest() {
+    Reachability::Install(network);
+    overlay = world.CreateNode("NoInternet", canvas);
+    overlay->SetActive(false);
+    ui->obj_ui_no_internet = overlay->GetHandle();
+  }
+  ~WatchdogTest() override { Reachability::Install(nullptr); }
+
+  std::shared_ptr<SwitchedNetwork> network = std::make_shared<SwitchedNetwork>();
+  Node* overlay = nullptr;
+};
+
+TEST_F(WatchdogTest, TheOverlayWaitsForAnOpenPopupAndLeavesWithTheConnection) {
+  ui->EnableSetting();
+  network->online = false;
+  Run(0.5);
+  EXPECT_FALSE(overlay->ActiveFlag()) << "the popup owns the screen";
+  ui->DisableSetting();
+  Frames(2);
+  EXPECT_TRUE(overlay->ActiveFlag());
+  EXPECT_EQ(Scale(), 0.0f);
+  EXPECT_TRUE(game->is_pause);
+  network->online = true;
+  Frames(1);
+  EXPECT_FALSE(overlay->ActiveFlag());
+  EXPECT_EQ(Scale(), 1.0f);
+  EXPECT_FALSE(game->is_pause);
+}
+
+TEST_F(WatchdogTest, AnAdBreakRunsToItsEndBeforeTheOverlayComes) {
+  max->fa = 0.01;
+  int done = 0;
+  ads->ShowForceAds(AddButton::main_map_open, [&done] { ++done; });
+  network->online = false;
+  RunBreak();
+  EXPECT_FALSE(overlay->ActiveFlag());
+  max->Close();
+  EXPECT_EQ(done, 1);
+  Frames(2);
+  EXPECT_TRUE(overlay->ActiveFlag());
+  EXPECT_EQ(Scale(), 0.0f);
 }
 
 }  // namespace
