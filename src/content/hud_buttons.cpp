@@ -60,8 +60,7 @@ void PlaceHud(World& world, UIManager& switcher) {
   Node& instructions = Anchored(world, hud, "Instructions", {0.5f, 1}, {0, -400}, {720, 120});
   instructions.AddComponent<Image>()->color = ui_kit::WithAlpha(ui_kit::kInk, 0.7f);
   instructions.GetComponent<Image>()->raycast_target = false;
-  Label(Element(world, instructions, "Text", {0, 0}, {680, 100}), "Steer the hook into the fish!", 46,
-        ui_kit::kFoam);
+  Label(Element(world, instructions, "Text", {0, 0}, {680, 100}), "Steer the hook into the fish!", 46, ui_kit::kFoam);
   instructions.SetActive(false);
 
   buttons->shopButton = Handle<Button>(&shop);

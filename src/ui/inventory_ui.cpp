@@ -23,8 +23,8 @@ void InventoryUI::OnFrame() {
   Text* text = inventoryText.Get();
   if (!inventory || !stats || !game || !text) return;
   const size_t scaled = inventory->GetScaledFishList().size();
-  text->text = Describe(stats->Money(), inventory->GetUnscaledFishList().size(), scaled,
-                        game->GetMaxFishInInventory(), scaled > 0 ? inventory->GetTopFishValue() : 0);
+  text->text = Describe(stats->Money(), inventory->GetUnscaledFishList().size(), scaled, game->GetMaxFishInInventory(),
+                        scaled > 0 ? inventory->GetTopFishValue() : 0);
 }
 
 std::string InventoryUI::Describe(float money, size_t unscaled, size_t scaled, int capacity, float next_value) {

@@ -111,8 +111,7 @@ TEST_P(MenusScreensTest, TheHudAndTheSmallPopupsAreWhollyOnScreenAndClose) {
   EXPECT_EQ(world.TimeScale(), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MenusScreensTest,
-                         ::testing::Values(std::pair{540, 960}, std::pair{1600, 900}),
+INSTANTIATE_TEST_SUITE_P(Windows, MenusScreensTest, ::testing::Values(std::pair{540, 960}, std::pair{1600, 900}),
                          [](const auto& info) {
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });

@@ -14,9 +14,9 @@ TEST_F(ClaimMenuTest, EveryWayOfPayingPaysOnceAndLeavesTheGameAsItFoundIt) {
   enum class Press { claim, twice_then_double, double_then_claim };
   struct Case {
     const char* what;
-    double fa;          // interstitial price, -1: none ready
-    bool show_starts;   // whether the network's show call starts an ad
-    double rw;          // rewarded price, -1: none ready
+    double fa;         // interstitial price, -1: none ready
+    bool show_starts;  // whether the network's show call starts an ad
+    double rw;         // rewarded price, -1: none ready
     Press press;
     float paid;
     std::vector<std::string> shown;  // what the network put on screen
@@ -43,9 +43,7 @@ TEST_F(ClaimMenuTest, EveryWayOfPayingPaysOnceAndLeavesTheGameAsItFoundIt) {
     EXPECT_EQ(claim->txt_money.Get()->text, "75");
 
     switch (c.press) {
-      case Press::claim:
-        claim->ClaimBtn();
-        break;
+      case Press::claim: claim->ClaimBtn(); break;
       case Press::twice_then_double:
         claim->ClaimBtn();
         claim->ClaimBtn();

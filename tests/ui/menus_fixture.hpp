@@ -20,11 +20,11 @@
 #include "state/player_stats.hpp"
 #include "state/state_fixture.hpp"
 #include "ui/claim_menu.hpp"
-#include "ui/map_menu.hpp"
-#include "ui/ui_setting_manager.hpp"
 #include "ui/item_pool_money.hpp"
+#include "ui/map_menu.hpp"
 #include "ui/ui_manager.hpp"
 #include "ui/ui_pool_money_manager.hpp"
+#include "ui/ui_setting_manager.hpp"
 
 namespace tw::test {
 
