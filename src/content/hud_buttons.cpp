@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ads/native_ads/native_ad_panel.hpp"
+#include "ads/native_ads/native_ad_watcher.hpp"
 #include "content/menus_parts.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
@@ -57,7 +59,7 @@ void PlaceHud(World& world, UIManager& switcher) {
   Picture(exit, "ui/btn_close.svg");
   exit.AddComponent<Button>()->on_click.Add(buttons, &InGameButton::OnExitButtonPress);
 
-  Node& instructions = Anchored(world, hud, "Instructions", {0.5f, 1}, {0, -400}, {720, 120});
+  Node& instructions = Anchored(world, hud, "Instructions", {0.5f, 1}, {0, -620}, {720, 120});
   instructions.AddComponent<Image>()->color = ui_kit::WithAlpha(ui_kit::kInk, 0.7f);
   instructions.GetComponent<Image>()->raycast_target = false;
   Label(Element(world, instructions, "Text", {0, 0}, {680, 100}), "Steer the hook into the fish!", 46, ui_kit::kFoam);
@@ -69,6 +71,17 @@ void PlaceHud(World& world, UIManager& switcher) {
   buttons->pauseButton = Handle<Button>(&pause);
   buttons->instructions = instructions.GetHandle();
   switcher.in_game_button = Handle<InGameButton>(buttons);
+
+  // The main native panel, between the counters and the buttons under the top edge; on a canvas of its own, since
+  // it stays up while the HUD is hidden behind the shop.
+  Canvas& ads_canvas = CreateCanvas(world, "NativeMainCanvas", kHudOrder);
+  NativeAdWatcher* ads = BuildNativeAdPanel(world, &ads_canvas.GetNode(), "NativeMain", "main");
+  auto* ads_rect = ads->GetNode().GetComponent<RectTransform>();
+  ads_rect->anchor_min = ads_rect->anchor_max = {0.5f, 1};
+  ads_rect->pivot = {0.5f, 1};
+  ads_rect->anchor_offset = {0, -400};
+  ads_rect->SetScale({0.55f, 0.55f});
+  switcher.native_ads_main = Handle<NativeAdWatcher>(ads);
 }
 
 }  // namespace tw::content
