@@ -35,7 +35,7 @@ void UIManager::OnFrame() {
   const bool shown = overlay->ActiveFlag();
   if (IsPaused() && !shown) return;
   if (AdsManager* ads = AdsManager::Instance(); ads && ads->Active_ads_break()) return;
-  const bool connected = NetworkCheck::IsConnectedToInternet();
+  const bool connected = NetworkCheck::IsConnectedToInternet(GetWorld().Services());
   if (connected && shown) {
     overlay->SetActive(false);
     Resume();

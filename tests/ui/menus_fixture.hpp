@@ -11,6 +11,7 @@
 #include "fishing/game_manager.hpp"
 #include "platform/core/node.hpp"
 #include "platform/json/number_text.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "platform/services/sim/ad_sim_behaviour.hpp"
 #include "platform/services/sim/sim_native_ads.hpp"
 #include "platform/ui/canvas.hpp"
@@ -39,10 +40,8 @@ class MenusFixture : public StateFixture {
     "main_map_open":{"IsShow":true,"TimeShow":0},
     "main_play_button":{"IsShow":true,"TimeShow":0}}})";
 
-  ~MenusFixture() override { SimNativeAds::Install(nullptr); }
-
   explicit MenusFixture(float money = 120) {
-    Prefs::SetString("DataGame", R"({"First_open":false,"Money":)" + FormatFloat(money) + "}");
+    PrefsOf(world.Services()).SetString("DataGame", R"({"First_open":false,"Money":)" + FormatFloat(money) + "}");
     StartAnalytics();
     StartGameState();
     stats = world.CreateNode("PlayerStats")->AddComponent<PlayerStats>();
@@ -59,7 +58,7 @@ class MenusFixture : public StateFixture {
     ads->Init();
 
     native->Attach(world);
-    SimNativeAds::Install(native);
+    world.Services().Provide<NativeAdService>(native);
 
     ui = world.CreateNode("UIManager")->AddComponent<UIManager>();
     canvas = &CreateCanvas(world, "Menus").GetNode();

@@ -152,12 +152,11 @@ class SwitchedNetwork : public Reachability {
 class WatchdogTest : public SwitcherTest {
  protected:
   WatchdogTest() {
-    Reachability::Install(network);
+    world.Services().Provide<Reachability>(network);
     overlay = world.CreateNode("NoInternet", canvas);
     overlay->SetActive(false);
     ui->obj_ui_no_internet = overlay->GetHandle();
   }
-  ~WatchdogTest() override { Reachability::Install(nullptr); }
 
   std::shared_ptr<SwitchedNetwork> network = std::make_shared<SwitchedNetwork>();
   Node* overlay = nullptr;
