@@ -8,7 +8,7 @@
 #include "content/game_state_content.hpp"
 #include "content/hub_action_icon.hpp"
 #include "content/hub_pixel_canvas.hpp"
-#include "content/menus_hub.hpp"
+#include "content/menus_screens.hpp"
 #include "content/scenes.hpp"
 #include "fishing/background_map_move.hpp"
 #include "fishing/camera_manager.hpp"

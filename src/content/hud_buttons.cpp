@@ -1,4 +1,4 @@
-#include "content/hud_buttons.hpp"
+#include "content/menus_screens.hpp"
 
 #include <string>
 

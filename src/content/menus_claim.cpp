@@ -1,4 +1,4 @@
-#include "content/menus_claim.hpp"
+#include "content/menus_screens.hpp"
 
 #include <string>
 

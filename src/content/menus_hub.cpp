@@ -1,8 +1,5 @@
-#include "content/menus_hub.hpp"
+#include "content/menus_screens.hpp"
 
-#include "content/hud_buttons.hpp"
-#include "content/menus_claim.hpp"
-#include "content/menus_popups.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 #include "ui/ui_manager.hpp"

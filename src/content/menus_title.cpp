@@ -1,4 +1,4 @@
-#include "content/menus_title.hpp"
+#include "content/menus_screens.hpp"
 
 #include "content/menus_parts.hpp"
 #include "platform/core/node.hpp"

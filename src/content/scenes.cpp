@@ -4,7 +4,7 @@
 #include "content/hub_audio_content.hpp"
 #include "content/hub_scene.hpp"
 #include "content/loading_screen_content.hpp"
-#include "content/menus_title.hpp"
+#include "content/menus_screens.hpp"
 #include "content/player_services_content.hpp"
 #include "platform/core/world.hpp"
 
