@@ -8,6 +8,7 @@
 #include "content/game_state_content.hpp"
 #include "content/hub_action_icon.hpp"
 #include "content/hub_pixel_canvas.hpp"
+#include "content/menus_screens.hpp"
 #include "content/scenes.hpp"
 #include "content/sea_content.hpp"
 #include "content/sea_play_start.hpp"
@@ -417,6 +418,7 @@ void PlaceHub(World& world, const HubSettings& settings, const AnimationStackDat
   PlaceManagers(world, settings, boat);
   const Controls controls = PlaceControls(world, settings, boat);
   PlaceTutorial(world, settings, *controls.hub_canvas);
+  PlaceMenus(world);
 }
 
 bool PlaceHub(World& world, const std::filesystem::path& assets_dir) {

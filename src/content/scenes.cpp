@@ -4,6 +4,7 @@
 #include "content/hub_audio_content.hpp"
 #include "content/hub_scene.hpp"
 #include "content/loading_screen_content.hpp"
+#include "content/menus_screens.hpp"
 #include "content/player_services_content.hpp"
 #include "content/processing_scene.hpp"
 #include "platform/core/world.hpp"
@@ -22,6 +23,7 @@ void RegisterScenes(World& world, const GameOptions& options) {
   world.Scenes().Register(kHubSceneIndex, kHubSceneName, [](World& w) {
     PlaceHubGameState(w);
     PlaceHub(w, DefaultAssetsDir());
+    PlaceTitle(w);
   });
   world.Scenes().Register(kProcessingSceneIndex, kProcessingSceneName,
                           [](World& w) { PlaceProcessing(w, DefaultAssetsDir()); });

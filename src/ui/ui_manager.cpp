@@ -1,7 +1,17 @@
 #include "ui/ui_manager.hpp"
 
+#include "ads/ads_manager.hpp"
+#include "ads/native_ads/native_ad_watcher.hpp"
+#include "fishing/game_manager.hpp"
+#include "platform/core/world.hpp"
+#include "services/network_check.hpp"
 #include "state/data_game_manager.hpp"
 #include "state/player_stats.hpp"
+#include "ui/claim_menu.hpp"
+#include "ui/in_game_button.hpp"
+#include "ui/map_menu.hpp"
+#include "ui/ui_pool_money_manager.hpp"
+#include "ui/ui_setting_manager.hpp"
 
 namespace tw {
 
@@ -16,6 +26,25 @@ void UIManager::OnDestroy() {
   if (DataGameManager* game = game_.Get()) game->CollectionNotice.Remove(this, &UIManager::ActiveNotiCollection);
 }
 
+// While a popup or another pause owns the screen the overlay waits for the game to run again; once shown, it is
+// tested on every frame so the game resumes in the frame the connection is back. An ad break stops game time
+// itself and restores it at its end, so the watchdog keeps out of it.
+void UIManager::OnFrame() {
+  Node* overlay = obj_ui_no_internet.Get();
+  if (!overlay) return;
+  const bool shown = overlay->ActiveFlag();
+  if (IsPaused() && !shown) return;
+  if (AdsManager* ads = AdsManager::Instance(); ads && ads->Active_ads_break()) return;
+  const bool connected = NetworkCheck::IsConnectedToInternet(GetWorld().Services());
+  if (connected && shown) {
+    overlay->SetActive(false);
+    Resume();
+  } else if (!connected && !shown) {
+    overlay->SetActive(true);
+    Pause();
+  }
+}
+
 void UIManager::ListenTo(DataGameManager& game) {
   game_ = Handle<DataGameManager>(&game);
   game.CollectionNotice.Add(this, &UIManager::ActiveNotiCollection);
@@ -25,10 +54,120 @@ void UIManager::ListenTo(DataGameManager& game) {
 // is nothing to show.
 void UIManager::ActiveNotiCollection(const std::string& /*name*/) {}
 
+void UIManager::Pause() {
+  if (GameManager* manager = GameManager::Instance())
+    manager->CallPauseGame();
+  else
+    GetWorld().SetTimeScale(0);
+}
 
-// Until the claim popup is built the money is paid at once, so nothing found or earned is lost.
-void UIManager::EnableClaimMenu(int money, ClaimBy /*claim_by*/) {
-  if (PlayerStats* stats = PlayerStats::Instance()) stats->AddFunds(static_cast<float>(money));
+void UIManager::Resume() {
+  if (GameManager* manager = GameManager::Instance()) manager->is_pause = false;
+  GetWorld().SetTimeScale(1);
+}
+
+bool UIManager::IsPaused() const {
+  GameManager* manager = GameManager::Instance();
+  return manager && manager->is_pause;
+}
+
+void UIManager::HidePanel(const Handle<NativeAdWatcher>& watcher) {
+  if (NativeAdWatcher* w = watcher.Get())
+    if (NativeAdHolder* holder = w->nativeAdHolder.Get()) holder->HideAd();
+}
+
+void UIManager::UnhidePanel(const Handle<NativeAdWatcher>& watcher) {
+  if (NativeAdWatcher* w = watcher.Get())
+    if (NativeAdHolder* holder = w->nativeAdHolder.Get()) holder->UnhideAd();
+}
+
+void UIManager::EnsurePanel(const Handle<NativeAdWatcher>& watcher) {
+  if (NativeAdWatcher* w = watcher.Get()) w->CheckAndEnsureAd();
+}
+
+// Two claims can arrive in one step (two chests, or a chest and a customer's bag): opening the second over the
+// first would lose the first amount and take the first claim's pause for the game's own, so it waits.
+void UIManager::EnableClaimMenu(int money, ClaimBy claim_by) {
+  ClaimMenu* menu = claim_menu.Get();
+  // A hub built without the popup still pays, so nothing found or earned is lost.
+  if (!menu) {
+    if (PlayerStats* stats = PlayerStats::Instance()) stats->AddFunds(static_cast<float>(money));
+    return;
+  }
+  if (claim_busy_) {
+    claims_.push_back({money, claim_by});
+    return;
+  }
+  claim_busy_ = true;
+  is_pausing = IsPaused();
+  Pause();
+  menu->Active(money, claim_by);
+  HidePanel(native_ads_main);
+}
+
+void UIManager::DisableClaimMenu() {
+  if (!is_pausing) {
+    Resume();
+    EnsurePanel(native_ads_main);
+    UnhidePanel(native_ads_main);
+  }
+  if (ClaimMenu* menu = claim_menu.Get()) menu->Deactive();
+}
+
+void UIManager::ClaimClosed() {
+  claim_busy_ = false;
+  if (claims_.empty()) return;
+  const WaitingClaim next = claims_.front();
+  claims_.pop_front();
+  EnableClaimMenu(next.money, next.claim_by);
+}
+
+void UIManager::PoolMoney(float money_add, std::function<void()> then) {
+  if (UIPoolMoneyManager* burst = ui_pool_money_manager.Get())
+    burst->PoolMoney(money_add, std::move(then));
+  else if (then)
+    then();
+}
+
+void UIManager::EnableSetting() {
+  Pause();
+  if (UISettingManager* setting = ui_setting_manager.Get()) setting->Active();
+  HidePanel(native_ads_main);
+}
+
+void UIManager::DisableSetting() {
+  Resume();
+  if (UISettingManager* setting = ui_setting_manager.Get()) setting->Deactive();
+  EnsurePanel(native_ads_main);
+  UnhidePanel(native_ads_main);
+}
+
+void UIManager::EnableMapMenu() {
+  Pause();
+  if (MapMenu* map = map_menu.Get()) map->Active();
+  HidePanel(native_ads_main);
+  EnsurePanel(native_ads_map);
+  UnhidePanel(native_ads_map);
+}
+
+void UIManager::DisableMapMenu() {
+  Resume();
+  if (MapMenu* map = map_menu.Get()) map->Deactive();
+  HidePanel(native_ads_map);
+  UnhidePanel(native_ads_main);
+  EnsurePanel(native_ads_main);
+}
+
+void UIManager::EnableMenu() {
+  if (InGameButton* hud = in_game_button.Get()) hud->EnableMenu();
+}
+
+void UIManager::EnableFishingButton() {
+  if (InGameButton* hud = in_game_button.Get()) hud->EnableFishingButton();
+}
+
+void UIManager::DisableFishingButton() {
+  if (InGameButton* hud = in_game_button.Get()) hud->DisableFishingButton();
 }
 
 }  // namespace tw

@@ -1,18 +1,29 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/core/node.hpp"
 #include "ui/claim_by.hpp"
 
 namespace tw {
 
+class ClaimMenu;
 class DataGameManager;
+class InGameButton;
+class MapMenu;
+class NativeAdWatcher;
+class UIPoolMoneyManager;
+class UISettingManager;
 
-/// The hub's panel switcher. A hub-only singleton: the static clears when its component is destroyed, so callers
-/// outside the hub test it. It shows the new-fish notice when the game state reports a first catch.
+/// The hub's panel switcher: every popup opens and closes through it, so that the game is paused and the main
+/// native ad panel hidden while one is up. It forwards the coin burst and shows the new-fish notice when the game
+/// state reports a first catch. A hub-only singleton: the static clears when its component is destroyed, so
+/// callers outside the hub test it.
 class UIManager : public Component {
  public:
   /// The switcher of the loaded hub, or nullptr.
@@ -20,22 +31,68 @@ class UIManager : public Component {
 
   void OnCreate() override;
   void OnDestroy() override;
+  /// The no-internet watchdog.
+  void OnFrame() override;
   std::string_view TypeName() const override { return "UIManager"; }
 
   /// Shows the new-fish notice for a species caught for the first time.
   void ActiveNotiCollection(const std::string& name);
 
-  /// Opens the claim-money popup for `money` found or earned by `claim_by`.
+  void EnableSetting();
+  void DisableSetting();
+  void EnableMapMenu();
+  void DisableMapMenu();
+
+  /// Opens the claim-money popup for `money` found or earned by `claim_by`. A claim that arrives while another
+  /// is open waits its turn and opens once the first has closed.
   void EnableClaimMenu(int money, ClaimBy claim_by);
+  /// Ends the claim: resumes the game and brings the main panel back unless the game was paused when it opened.
+  void DisableClaimMenu();
+  /// The claim popup's close animation has ended: the next waiting claim opens.
+  void ClaimClosed();
+  /// Whether a claim popup is up, from its opening until its close animation has ended.
+  bool ClaimBusy() const { return claim_busy_; }
+  size_t QueuedClaims() const { return claims_.size(); }
+
+  void PoolMoney(float money_add, std::function<void()> then);
+  void EnableMenu();
+  void EnableFishingButton();
+  void DisableFishingButton();
 
   /// Shows the notices `game` asks for while this switcher lives. Called when it is created if the game state
   /// exists already (it comes from the loading scene), otherwise by the builder that places both.
   void ListenTo(DataGameManager& game);
 
+  Handle<UISettingManager> ui_setting_manager;
+  /// The full-screen no-internet overlay; left empty, the watchdog is off.
+  Handle<Node> obj_ui_no_internet;
+  Handle<InGameButton> in_game_button;
+  Handle<MapMenu> map_menu;
+  Handle<ClaimMenu> claim_menu;
+  Handle<NativeAdWatcher> native_ads_main;
+  Handle<NativeAdWatcher> native_ads_map;
+  Handle<UIPoolMoneyManager> ui_pool_money_manager;
+  /// Whether the game was already paused when the claim popup last opened.
+  bool is_pausing = false;
+
  private:
+  struct WaitingClaim {
+    int money;
+    ClaimBy claim_by;
+  };
+
   static inline Handle<UIManager> instance;
 
+  void Pause();
+  void Resume();
+  bool IsPaused() const;
+  static void HidePanel(const Handle<NativeAdWatcher>& watcher);
+  static void UnhidePanel(const Handle<NativeAdWatcher>& watcher);
+  static void EnsurePanel(const Handle<NativeAdWatcher>& watcher);
+
   Handle<DataGameManager> game_;
+  std::deque<WaitingClaim> claims_;
+  bool claim_busy_ = false;
 };
 
 }  // namespace tw

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace tw {
+class UIManager;
+class World;
+}  // namespace tw
+
+namespace tw::content {
+
+/// The hub's panel switcher with the HUD and every popup it opens.
+void PlaceMenus(World& world);
+
+/// The HUD on a canvas of its own: the three counters down the top-left corner, the popup buttons down the right
+/// edge with the exit button beside the top one, the fishing instructions and the main native ad panel.
+void PlaceHud(World& world, UIManager& switcher);
+/// The settings popup and the map popup with its native ad panel, on one canvas.
+void PlaceSettingAndMap(World& world, UIManager& switcher);
+/// The claim-money popup and, above it, the coin burst, each on a canvas of its own.
+void PlaceClaimMenu(World& world, UIManager& switcher);
+
+/// The title overlay over the harbour: the logo and Play on a canvas above the HUD, the camera resting on the boat.
+void PlaceTitle(World& world);
+
+}  // namespace tw::content

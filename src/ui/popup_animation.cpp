@@ -1,0 +1,52 @@
+#include "ui/popup_animation.hpp"
+
+#include "platform/tween/tween.hpp"
+#include "platform/ui/ui_tween.hpp"
+
+namespace tw::popup_animation {
+
+namespace {
+
+// A popup reopened inside its close (or closed inside its open) would otherwise be hidden or left half-grown by
+// the older tweens' ends.
+void KillRunning(RectTransform* rect, CanvasGroup* group) {
+  if (rect) Tween::Kill(rect);
+  if (group) Tween::Kill(group);
+}
+
+}  // namespace
+
+void Open(const PopupParts& parts, std::function<void()> opened) {
+  if (Node* root = parts.obj_main.Get(); root && !root->ActiveFlag()) root->SetActive(true);
+  RectTransform* rect = parts.rect_main.Get();
+  CanvasGroup* group = parts.cv_main.Get();
+  KillRunning(rect, group);
+  if (group) {
+    group->SetAlpha(0);
+    UiTween::Alpha(group, 1, kSeconds).SetEase(Ease::OutBack).SetRealTime();
+  }
+  if (rect) {
+    rect->SetScale({kClosedScale, kClosedScale});
+    TweenHandle grow = UiTween::Scale(rect, {1, 1}, kSeconds).SetEase(Ease::OutBack).SetRealTime();
+    if (opened) grow.OnComplete(std::move(opened));
+  } else if (opened) {
+    opened();
+  }
+}
+
+void Close(const PopupParts& parts, std::function<void()> closed) {
+  RectTransform* rect = parts.rect_main.Get();
+  CanvasGroup* group = parts.cv_main.Get();
+  KillRunning(rect, group);
+  if (rect) UiTween::Scale(rect, {kClosedScale, kClosedScale}, kSeconds).SetEase(Ease::Linear).SetRealTime();
+  auto finish = [root = parts.obj_main, closed = std::move(closed)] {
+    if (Node* node = root.Get()) node->SetActive(false);
+    if (closed) closed();
+  };
+  if (group)
+    UiTween::Alpha(group, 0, kSeconds).SetEase(Ease::Linear).SetRealTime().OnComplete(std::move(finish));
+  else
+    finish();
+}
+
+}  // namespace tw::popup_animation
