@@ -1,11 +1,13 @@
 #include "content/scenes.hpp"
 
+#include "content/customers_content.hpp"
 #include "content/game_state_content.hpp"
 #include "content/hub_audio_content.hpp"
 #include "content/hub_scene.hpp"
 #include "content/loading_screen_content.hpp"
 #include "content/player_services_content.hpp"
 #include "platform/core/world.hpp"
+#include "ui/ui_manager.hpp"
 
 namespace tw::content {
 
@@ -20,7 +22,10 @@ void RegisterScenes(World& world, const GameOptions& options) {
   });
   world.Scenes().Register(kHubSceneIndex, kHubSceneName, [](World& w) {
     PlaceHubGameState(w);
-    PlaceHub(w, DefaultAssetsDir());
+    if (!PlaceHub(w, DefaultAssetsDir())) return;
+    // The panel switcher cashes the customers' money bags.
+    w.CreateNode("UIManager")->AddComponent<UIManager>();
+    if (auto data = LoadedAuthoredData()) PlaceCustomers(w, data->customers, DefaultAssetsDir());
   });
   world.Scenes().Register(kProcessingSceneIndex, kProcessingSceneName, [](World&) {});
 }
