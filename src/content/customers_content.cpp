@@ -5,6 +5,7 @@
 #include "animation/animation_stack_loader.hpp"
 #include "animation/customer_animation_state_master.hpp"
 #include "animation/entity_animation_handler.hpp"
+#include "content/customers_facing.hpp"
 #include "content/customers_hunger_bar.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/log.hpp"
@@ -111,6 +112,7 @@ void RegisterCustomerTemplates(World& world, const std::vector<std::shared_ptr<c
       sprite->sprite = Sprite::Load("customers/" + slug + "_idle.svg", {0.5f, 0.5f}, 100);
       sprite->order_in_layer = kCustomerOrder;
       body->AddComponent<Animator>()->LoadController("customer_" + slug);
+      body->AddComponent<CustomersFacing>();
       auto* master = body->AddComponent<CustomerAnimationStateMaster>();
       const std::string placed = AnimationStackLoader::Place(
           stack, *body, *master, [](Node& n) -> AnimationHandler* { return n.AddComponent<EntityAnimationHandler>(); },
