@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "scripted_app_run.hpp"
 #include "platform/prefs/sqlite_prefs.hpp"
 
 namespace {
@@ -18,14 +16,11 @@ namespace fs = std::filesystem;
 
 // The scripted service at the counter: walk right into the feeding zone, tap the first dish on the belt, and once
 // the customer has eaten it, the second; the second fills the first customer, whose bag flies to the counter.
-const fs::path kScript = fs::path(TW_APP_GOLDEN_DIR).parent_path() / "scripts" / "customer_feeding.json";
+const fs::path kScript = tw::test::ScriptsDir() / "customer_feeding.json";
 
-struct Shot {
-  const char* name;
-  int frame;
-};
-constexpr Shot kShots[] = {{"customer_waiting", 700}, {"chunk_in_flight", 736}, {"eating", 800},
-                           {"bag_in_flight", 1010}, {"next_customer", 1110}};
+using tw::test::Shot;
+const std::vector<Shot> kShots = {{"customer_waiting", 700}, {"chunk_in_flight", 736}, {"eating", 800},
+                                  {"bag_in_flight", 1010}, {"next_customer", 1110}};
 
 class CustomerFeedingRunTest : public ::testing::Test {
  protected:
@@ -42,30 +37,14 @@ class CustomerFeedingRunTest : public ::testing::Test {
     if (!::testing::Test::HasFailure()) fs::remove_all(dir);
   }
 
-  int Run() {
-    std::string cmd = "'" + std::string(TW_APP_BINARY) + "' --headless --frames 1140 --ads no-fill --data-dir '" +
-                      dir.string() + "' --input-script '" + kScript.string() + "'";
-    for (const Shot& shot : kShots)
-      cmd += " --screenshot '" + (dir / (std::string(shot.name) + ".png")).string() + "@" + std::to_string(shot.frame) +
-             "'";
-    cmd += " > '" + (dir / "out.txt").string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::string Log() const {
-    std::ifstream log_file(dir / "tidewharf.log");
-    std::stringstream text;
-    text << log_file.rdbuf();
-    return text.str();
-  }
+  int Run() { return tw::test::RunScriptedApp(dir, kScript, 1140, kShots); }
 
   fs::path dir;
 };
 
 TEST_F(CustomerFeedingRunTest, TwoDishesFillTheFirstCustomerWhosePaymentReachesTheStore) {
   ASSERT_EQ(Run(), 0);
-  const std::string log = Log();
+  const std::string log = tw::test::RunLog(dir);
   for (const char* fault : {"hub scene:", "customers:", "listener failed", "No claim popup", "is missing"})
     EXPECT_EQ(log.find(fault), std::string::npos) << fault << "\n" << log;
 
@@ -80,12 +59,22 @@ TEST_F(CustomerFeedingRunTest, TwoDishesFillTheFirstCustomerWhosePaymentReachesT
   EXPECT_EQ(inventory.find("\"value\":200"), std::string::npos) << inventory;
   EXPECT_NE(inventory.find("\"value\":500"), std::string::npos) << inventory;
 
+  std::vector<SDL_Surface*> images;
   for (const Shot& shot : kShots) {
-    SDL_Surface* image = IMG_Load((dir / (std::string(shot.name) + ".png")).string().c_str());
-    ASSERT_NE(image, nullptr) << shot.name;
-    EXPECT_EQ(image->w, 540);
-    SDL_FreeSurface(image);
+    images.push_back(IMG_Load((dir / (std::string(shot.name) + ".png")).string().c_str()));
+    ASSERT_NE(images.back(), nullptr) << shot.name;
+    EXPECT_EQ(images.back()->w, 540);
   }
+  // The player stands still at the counter, so what changes between the shots is the pier's business: the
+  // chunk, the eating pose and the bar, the bag, and the next customer.
+  for (std::size_t i = 1; i < images.size(); ++i) {
+    int differing = 0;
+    for (int y = 100; y < 440; y += 10)
+      for (int x = 200; x < 540; x += 10)
+        differing += tw::test::Pixel(images[i - 1], x, y) != tw::test::Pixel(images[i], x, y);
+    EXPECT_GT(differing, 15) << kShots[i].name;
+  }
+  for (SDL_Surface* image : images) SDL_FreeSurface(image);
 }
 
 }  // namespace

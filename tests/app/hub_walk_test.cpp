@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "scripted_app_run.hpp"
 #include "platform/prefs/sqlite_prefs.hpp"
 
 namespace {
@@ -18,13 +16,10 @@ namespace fs = std::filesystem;
 
 // The scripted walk: press beside the resting stick and drag left to the stern (the fishing spot, past the
 // processing table), release, then drag right to the counter and release there.
-const fs::path kScript = fs::path(TW_APP_GOLDEN_DIR).parent_path() / "scripts" / "hub_walk.json";
+const fs::path kScript = tw::test::ScriptsDir() / "hub_walk.json";
 
-struct Shot {
-  const char* name;
-  int frame;
-};
-constexpr Shot kShots[] = {{"harbour", 600}, {"walking_left", 630}, {"processing_zone", 648},
+using tw::test::Shot;
+const std::vector<Shot> kShots = {{"harbour", 600}, {"walking_left", 630}, {"processing_zone", 648},
                            {"fishing_zone", 700}, {"feeding_zone", 870}, {"at_the_counter", 930}};
 
 class HubWalkTest : public ::testing::Test {
@@ -41,35 +36,14 @@ class HubWalkTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  int Run() {
-    std::string cmd = "'" + std::string(TW_APP_BINARY) + "' --headless --frames 960 --ads no-fill --data-dir '" +
-                      dir.string() + "' --input-script '" + kScript.string() + "'";
-    for (const Shot& shot : kShots)
-      cmd += " --screenshot '" + (dir / (std::string(shot.name) + ".png")).string() + "@" + std::to_string(shot.frame) +
-             "'";
-    cmd += " > '" + (dir / "out.txt").string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  /// The colour of one pixel of a screenshot, as 0xRRGGBB.
-  static unsigned Pixel(SDL_Surface* s, int x, int y) {
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
-    const auto* row = static_cast<const unsigned char*>(rgb->pixels) + y * rgb->pitch;
-    unsigned value = *reinterpret_cast<const unsigned*>(row + x * 4) & 0xffffffu;
-    SDL_FreeSurface(rgb);
-    return value;
-  }
+  int Run() { return tw::test::RunScriptedApp(dir, kScript, 960, kShots); }
 
   fs::path dir;
 };
 
 TEST_F(HubWalkTest, TheScriptedWalkCrossesTheBoatAndEveryZoneShowsItsOffer) {
   ASSERT_EQ(Run(), 0);
-  std::ifstream log_file(dir / "tidewharf.log");
-  std::stringstream text;
-  text << log_file.rdbuf();
-  const std::string log = text.str();
+  const std::string log = tw::test::RunLog(dir);
   EXPECT_EQ(log.find("hub scene:"), std::string::npos) << log;
   EXPECT_EQ(log.find("sound player:"), std::string::npos) << log;
   EXPECT_EQ(log.find("listener failed"), std::string::npos) << log;
@@ -87,7 +61,7 @@ TEST_F(HubWalkTest, TheScriptedWalkCrossesTheBoatAndEveryZoneShowsItsOffer) {
     // The camera follows the walking player, so the harbour behind moves.
     int differing = 0;
     for (int y = 100; y < 400; y += 20)
-      for (int x = 10; x < 530; x += 20) differing += Pixel(first, x, y) != Pixel(image, x, y);
+      for (int x = 10; x < 530; x += 20) differing += tw::test::Pixel(first, x, y) != tw::test::Pixel(image, x, y);
     EXPECT_GT(differing, 20) << shot.name;
     SDL_FreeSurface(image);
   }
