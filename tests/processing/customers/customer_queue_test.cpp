@@ -143,6 +143,23 @@ TEST_F(CustomerQueueTest, ABagThatVanishesInFlightStillPaysAtOnce) {
   EXPECT_EQ(desk->paid, (std::vector<int>{60}));
 }
 
+// The fixture has no inventory, so the ready queue reads empty after every dish.
+TEST_F(CustomerQueueTest, TheFeedingStepOfTheTutorialEndsWithTheLastDishWhetherOrNotTheCustomerIsFull) {
+  for (const float dish : {30.0f, 100.0f}) {
+    SCOPED_TRACE(dish);
+    store->SetInt("Tutorial", 8);
+    StartHub();
+    WaitForCustomer();
+    ASSERT_TRUE(Tap(dish));
+    Frames(60);
+    EXPECT_EQ(TutorialMenu::Instance()->Index_tut(), 8);
+    Eat();
+    EXPECT_EQ(TutorialMenu::Instance()->Index_tut(), 9);
+    world.Destroy(&Queue().GetNode());
+    Frames(1);
+  }
+}
+
 TEST_F(CustomerQueueTest, AnEmptyListIsOneErrorAndLeavesNoOneToFeed) {
   customers.clear();
   StartHub();
