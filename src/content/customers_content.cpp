@@ -49,8 +49,9 @@ struct Size {
   const char* meat_art;
   float bag_scale;
 };
-constexpr Size kSizes[] = {
-    {"Small", "fish/meat_small.svg", 0.7f}, {"Medium", "fish/meat_medium.svg", 0.85f}, {"Large", "fish/meat_large.svg", 1}};
+constexpr Size kSizes[] = {{"Small", "fish/meat_small.svg", 0.7f},
+                           {"Medium", "fish/meat_medium.svg", 0.85f},
+                           {"Large", "fish/meat_large.svg", 1}};
 
 // The hub's panel switcher, seen from the queue.
 class HubClaimDesk : public CustomerClaimDesk {

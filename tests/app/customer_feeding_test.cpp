@@ -30,8 +30,9 @@ class CustomerFeedingRunTest : public ::testing::Test {
     // Three dishes: the first customer (a target of 60) eats 40.9 (40) and then 200; the third dish stays.
     auto store = tw::SqlitePrefs::Open(dir);
     ASSERT_TRUE(store.store) << store.error;
-    store.store->SetString("DataInventory", R"({"unscaledFish":[],"scaledFish":[{"fish_name":"Sardine","value":40.9},)"
-                                            R"({"fish_name":"Sardine","value":200},{"fish_name":"Tuna","value":500}]})");
+    store.store->SetString("DataInventory",
+                           R"({"unscaledFish":[],"scaledFish":[{"fish_name":"Sardine","value":40.9},)"
+                           R"({"fish_name":"Sardine","value":200},{"fish_name":"Tuna","value":500}]})");
   }
   void TearDown() override {
     if (!::testing::Test::HasFailure()) fs::remove_all(dir);

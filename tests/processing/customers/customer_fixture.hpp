@@ -96,8 +96,10 @@ class CustomerFixture : public WorldFixture {
     manager->feedingPos = point("FeedingPos", {0, 0});
     manager->customerStartPos = point("Start", {10, 0});
     manager->customerEndPos = point("End", {12, 0});
-    manager->meatChunkManager = Handle<MeatChunkManager>(w.CreateNode("Chunks", root)->AddComponent<MeatChunkManager>());
-    manager->bagOfMoneyManager = Handle<BagOfMoneyManager>(w.CreateNode("Bags", root)->AddComponent<BagOfMoneyManager>());
+    manager->meatChunkManager =
+        Handle<MeatChunkManager>(w.CreateNode("Chunks", root)->AddComponent<MeatChunkManager>());
+    manager->bagOfMoneyManager =
+        Handle<BagOfMoneyManager>(w.CreateNode("Bags", root)->AddComponent<BagOfMoneyManager>());
     manager->meatChunkPrefabs = {"Chunk0", "Chunk1", "Chunk2"};
     manager->moneyBagPrefabs = {"Bag0", "Bag1", "Bag2"};
     manager->claimDesk = desk;
