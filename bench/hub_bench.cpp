@@ -12,7 +12,6 @@
 #include "platform/core/world.hpp"
 #include "platform/physics/physics_system.hpp"
 #include "platform/prefs/memory_prefs.hpp"
-#include "platform/prefs/prefs.hpp"
 #include "platform/render/offscreen_backend.hpp"
 #include "platform/render/render_system.hpp"
 
@@ -22,7 +21,7 @@ constexpr double kFrame = 1.0 / 90.0;
 constexpr double kBudget = 0.0111;
 
 void BuildHub(tw::World& world, bool drawn) {
-  tw::Prefs::Install(std::make_shared<tw::MemoryPrefs>());
+  world.Services().Provide<tw::PrefsStore>(std::make_shared<tw::MemoryPrefs>());
   if (drawn) world.EnsureSystem<tw::RenderSystem>().SetBackend(std::make_unique<tw::OffscreenBackend>(540, 960));
   tw::Physics(world);
   world.Scenes().Register(0, "0_Loading", [](tw::World& w) { tw::content::PlaceGameState(w); });
@@ -50,7 +49,6 @@ void HubFrame(benchmark::State& state, bool drawn) {
   }
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kBudget;
-  tw::Prefs::Install(nullptr);
 }
 
 void BM_HubFrameLogic(benchmark::State& state) { HubFrame(state, false); }

@@ -1,4 +1,5 @@
-// One frame of a busy screen on the software renderer: 500 sprites and 50 texts.
+// One frame of a busy screen on the software renderer: 500 sprites and 50 texts, turned at random angles or all
+// upright, so the cost of turning shows as the ratio of the two.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,7 +18,7 @@
 
 namespace {
 
-void BuildScene(tw::World& world) {
+void BuildScene(tw::World& world, bool turned) {
   world.EnsureSystem<tw::RenderSystem>().SetBackend(std::make_unique<tw::OffscreenBackend>(540, 960));
   world.CreateNode("Camera")->AddComponent<tw::Camera2D>();
   tw::Random random(7);
@@ -26,7 +27,8 @@ void BuildScene(tw::World& world) {
   for (int i = 0; i < 500; ++i) {
     tw::Node* n = world.CreateNode("Sprite " + std::to_string(i));
     n->SetPosition({random.Range(-2.7f, 2.7f), random.Range(-4.8f, 4.8f)});
-    n->SetLocalRotation(random.Range(0.0f, 360.0f));
+    float angle = random.Range(0.0f, 360.0f);
+    if (turned) n->SetLocalRotation(angle);
     auto* s = n->AddComponent<tw::SpriteRenderer>(tw::Sprite::Load(art[i % 5], {0.5f, 0.5f}, 400));
     s->order_in_layer = i;
   }
@@ -44,7 +46,7 @@ void BuildScene(tw::World& world) {
 void BM_RenderFrameSoftware(benchmark::State& state) {
   tw::Log::SetConsole(false);
   tw::World world;
-  BuildScene(world);
+  BuildScene(world, state.range(0) != 0);
   world.Step(1.0 / 60);  // rasterise and cache every sprite and text once
   auto& render = world.EnsureSystem<tw::RenderSystem>();
   for (auto _ : state) {
@@ -52,7 +54,7 @@ void BM_RenderFrameSoftware(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_RenderFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameSoftware)->ArgName("turned")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "ads/remote_config_controller.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "platform/services/auction_ad_network.hpp"
 
 namespace tw {
@@ -59,7 +60,7 @@ void AdsControl::ResolveRecord(const std::string& text) {
     banner_type = remote->banner_type;
     if (NativeAdsSide* native = nativeAdmobManager.Get()) native->InitNativeData(remote->ads_config_native);
   }
-  dataAdsMediationConfig = ResolveMediationRecord(text, defaultData, nameDefaultData);
+  dataAdsMediationConfig = ResolveMediationRecord(PrefsOf(GetWorld().Services()), text, defaultData, nameDefaultData);
   isInit = true;
 }
 
@@ -290,7 +291,7 @@ void AdsControl::SetActiveBlockShowFAAds(bool active) {
 void AdsControl::CallActionFA() { RunTaken(faAction); }
 
 void AdsControl::ManagerExistingPrivacySettings() {
-  auto network = AuctionNetwork();
+  auto network = AuctionNetwork(GetWorld().Services());
   if (network && network->Configuration().geography == ConsentGeography::Gdpr)
     network->ShowConsentFlowForExistingUser([] {});
 }

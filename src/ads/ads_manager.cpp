@@ -20,9 +20,10 @@ void Run(const std::function<void()>& action) {
 
 std::string AdBreakText(double seconds) { return FormatFixed(seconds, 0) + "s"; }
 
-double AdsManager::SystemLocalClock() {
+double AdsManager::LocalSeconds() const {
+  if (clock_) return clock_();
   // The civil date and time as seconds, so windows are compared on the wall clock.
-  return static_cast<double>(tw::LocalClock::Installed()->Now().civil.ToMillis()) / 1000.0;
+  return static_cast<double>(LocalClockOf(GetWorld().Services())->Now().civil.ToMillis()) / 1000.0;
 }
 
 void AdsManager::OnCreate() {
@@ -39,9 +40,9 @@ void AdsManager::Init() {
   structAds = ReadStructAdsConfig(remote ? remote->ads_config : std::string());
 }
 
-bool AdsManager::CanShowAds() const { return clock_() >= timeEndNoAds; }
+bool AdsManager::CanShowAds() const { return LocalSeconds() >= timeEndNoAds; }
 
-void AdsManager::SetTimeNoAds(int a) { timeEndNoAds = clock_() + static_cast<double>(a) * 60.0; }
+void AdsManager::SetTimeNoAds(int a) { timeEndNoAds = LocalSeconds() + static_cast<double>(a) * 60.0; }
 
 void AdsManager::LogForced(bool shown, AddButton addButton) {
   if (FirebaseManager* analytics = FirebaseManager::Instance()) analytics->LogEventAds(Ads_type::inter, shown, addButton);

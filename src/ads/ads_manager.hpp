@@ -29,8 +29,8 @@ class AdsManager : public Component {
   static constexpr float kCountdownSeconds = 2.0f;
   static constexpr float kNoAdsNoticeSeconds = 0.5f;
 
-  explicit AdsManager(LocalClock clock = SystemLocalClock) : clock_(std::move(clock)) {}
-  static double SystemLocalClock();
+  /// Without a clock the manager reads the local clock of its world.
+  explicit AdsManager(LocalClock clock = {}) : clock_(std::move(clock)) {}
 
   static AdsManager* Instance() { return instance.Get(); }
 
@@ -83,6 +83,8 @@ class AdsManager : public Component {
   void SetOverlay(bool shown);
   void ShowStep(AddButton addButton);
   static void LogForced(bool shown, AddButton addButton);
+
+  double LocalSeconds() const;
 
   LocalClock clock_;
   std::function<void()> action;

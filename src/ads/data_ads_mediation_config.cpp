@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_store.hpp"
 
 namespace tw {
 namespace {
@@ -53,15 +53,16 @@ void SortByValue(std::vector<StructID>& list) {
   std::stable_sort(list.begin(), list.end(), [](const StructID& a, const StructID& b) { return a.CompareTo(b) < 0; });
 }
 
-std::shared_ptr<DataAdsMediationConfig> ResolveMediationRecord(std::string_view remote_text, std::string_view default_text,
+std::shared_ptr<DataAdsMediationConfig> ResolveMediationRecord(PrefsStore& store, std::string_view remote_text,
+                                                               std::string_view default_text,
                                                                std::string_view store_key) {
   // An empty or null remote text is the usual "not fetched", not a fault: no warning for it.
   if (auto record = Usable(remote_text, Quoted("my_mediation"), false)) {
-    Prefs::SetString(store_key, remote_text);
+    store.SetString(store_key, remote_text);
     return record;
   }
-  if (Prefs::HasKey(store_key))
-    if (auto record = Usable(Prefs::GetString(store_key), Quoted(store_key), true)) return record;
+  if (store.HasKey(store_key))
+    if (auto record = Usable(store.GetString(store_key, ""), Quoted(store_key), true)) return record;
   if (auto record = Usable(default_text, "built-in", true)) return record;
   Log::Warning("No usable mediation record: ads stay off");
   return nullptr;

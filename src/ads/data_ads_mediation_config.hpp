@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/json/json_record.hpp"
+#include "platform/prefs/prefs_store.hpp"
 
 namespace tw {
 
@@ -61,12 +62,13 @@ class DataAdsMediationConfig {
 /// Sorts a tier list ascending by Value, in place; units of equal Value keep their order.
 void SortByValue(std::vector<StructID>& list);
 
-/// The record in force for a remote "my_mediation" text, the first usable one of: the remote text (then stored
-/// verbatim under `store_key`), the stored copy, `default_text`. Usable means it reads and its `TypeMediation`
-/// is 0, 1 or 2 (present: an absent one names no strategy). Each unusable text is skipped with a warning naming
-/// it, so one bad member neither turns the ads off nor replaces a good stored copy. Null when none is usable. The
-/// record is shared so that strategies keep what they were given alive across a new record.
-std::shared_ptr<DataAdsMediationConfig> ResolveMediationRecord(std::string_view remote_text, std::string_view default_text,
+/// The record in force for a remote "my_mediation" text, the first usable one of: the remote text (then stored verbatim
+/// under `store_key` in `store`), the stored copy, `default_text`. Usable means it reads and its `TypeMediation` is 0,
+/// 1 or 2 (present: an absent one names no strategy). Each unusable text is skipped with a warning naming it, so one
+/// bad member neither turns the ads off nor replaces a good stored copy. Null when none is usable. The record is shared
+/// so that strategies keep what they were given alive across a new record.
+std::shared_ptr<DataAdsMediationConfig> ResolveMediationRecord(PrefsStore& store, std::string_view remote_text,
+                                                               std::string_view default_text,
                                                                std::string_view store_key);
 
 template <>

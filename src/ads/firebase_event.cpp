@@ -1,12 +1,13 @@
 #include "ads/firebase_event.hpp"
 
 #include "ads/remote_config_controller.hpp"
+#include "platform/core/world.hpp"
 #include "platform/services/analytics.hpp"
 #include "platform/services/attribution.hpp"
 
 namespace tw {
 
-void FirebaseEvent::LogEventAdsImpresstion(const std::string& platform, const std::string& adsUnitName,
+void FirebaseEvent::LogEventAdsImpresstion(World& world, const std::string& platform, const std::string& adsUnitName,
                                            const std::string& adFormat, double adRev, const std::string& adNetwork) {
   Impression impression{platform, adsUnitName, adFormat, adRev, adNetwork};
   RemoteConfigController* remote = RemoteConfigController::Instance();
@@ -14,20 +15,20 @@ void FirebaseEvent::LogEventAdsImpresstion(const std::string& platform, const st
     held_.push_back(std::move(impression));
     return;
   }
-  FlushHeld();
-  Report(impression);
+  FlushHeld(world);
+  Report(world, impression);
 }
 
-void FirebaseEvent::FlushHeld() {
+void FirebaseEvent::FlushHeld(World& world) {
   RemoteConfigController* remote = RemoteConfigController::Instance();
   if (remote && remote->isFetching) return;
   // Moved out first: a report must not see itself again if a sink calls back in.
   std::vector<Impression> held = std::move(held_);
   held_.clear();
-  for (const Impression& impression : held) Report(impression);
+  for (const Impression& impression : held) Report(world, impression);
 }
 
-void FirebaseEvent::Report(const Impression& impression) {
+void FirebaseEvent::Report(World& world, const Impression& impression) {
   RemoteConfigController* remote = RemoteConfigController::Instance();
   const double impress = remote ? remote->value_impress_ads : 1;
   const double super = remote ? remote->value_super_impression_ads : 1;
@@ -38,9 +39,9 @@ void FirebaseEvent::Report(const Impression& impression) {
         {"currency", "USD"},                  {"ad_source", impression.adNetwork},
     };
   };
-  Analytics::LogEvent("ad_impression", params(impress * impression.adRev));
-  Analytics::LogEvent(nameSuperAdsimpression, params(super * impression.adRev));
-  Attribution::ReportAdRevenue(AdRevenueReport{impression.platform, impression.adRev, "USD"});
+  LogAnalyticsEvent(world.Services(), "ad_impression", params(impress * impression.adRev));
+  LogAnalyticsEvent(world.Services(), nameSuperAdsimpression, params(super * impression.adRev));
+  ReportAdRevenue(world.Services(), AdRevenueReport{impression.platform, impression.adRev, "USD"});
 }
 
 }  // namespace tw

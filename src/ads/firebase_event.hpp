@@ -15,12 +15,14 @@ class FirebaseEvent : public Component {
   static inline const std::string nameSuperAdsimpression = "super_impression_ads";
 
   /// Reports one impression: `adRev` is its revenue in US dollars. While the remote configuration is being
-  /// fetched the report is held, and sent with the multipliers in force when the fetch ends.
-  static void LogEventAdsImpresstion(const std::string& platform, const std::string& adsUnitName,
-                                     const std::string& adFormat, double adRev, const std::string& adNetwork);
+  /// fetched the report is held, and sent with the multipliers in force when the fetch ends. The reports go to
+  /// the analytics and attribution services of `world`.
+  static void LogEventAdsImpresstion(World& world, const std::string& platform, const std::string& adsUnitName,
+                                     const std::string& adFormat, double adRev,
+                                     const std::string& adNetwork);
 
   /// Sends the reports held during a fetch, in the order they came; called when a fetch ends.
-  static void FlushHeld();
+  static void FlushHeld(World& world);
   static std::size_t HeldCount() { return held_.size(); }
 
   std::string_view TypeName() const override { return "FirebaseEvent"; }
@@ -33,7 +35,7 @@ class FirebaseEvent : public Component {
     double adRev;
     std::string adNetwork;
   };
-  static void Report(const Impression& impression);
+  static void Report(World& world, const Impression& impression);
 
   static inline std::vector<Impression> held_;
 };

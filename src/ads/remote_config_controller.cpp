@@ -10,14 +10,14 @@
 namespace tw {
 namespace {
 
-void ReadText(std::string_view key, std::string& field) {
-  std::string value = RemoteConfigController::GetValue(key);
+void ReadText(const RemoteConfigController& c, std::string_view key, std::string& field) {
+  std::string value = c.GetValue(key);
   if (!value.empty()) field = std::move(value);
 }
 
 // A value that is not a whole finite number within int range once truncated leaves the field as it was.
-void ReadNumber(std::string_view key, int& field) {
-  std::optional<double> number = ParseNumber(RemoteConfigController::GetValue(key));
+void ReadNumber(const RemoteConfigController& c, std::string_view key, int& field) {
+  std::optional<double> number = ParseNumber(c.GetValue(key));
   if (!number) return;
   if (std::optional<int> whole = ToIntTruncated(*number)) field = *whole;
 }
@@ -35,7 +35,7 @@ void RemoteConfigController::OnDestroy() {
   // Revenue held during a fetch that will now never end is sent with the values this controller has, not lost.
   if (instance.Get() == this) {
     isFetching = false;
-    FirebaseEvent::FlushHeld();
+    FirebaseEvent::FlushHeld(GetWorld());
     instance.Reset();
   }
 }
@@ -70,7 +70,7 @@ void RemoteConfigController::Init() {
 
 void RemoteConfigController::CheckDependencies(std::function<void(bool)> on_checked) {
   // Without a service the check fails on the next frame, as a real one would answer.
-  if (auto service = RemoteConfigService::Installed()) {
+  if (auto service = GetWorld().Services().Get<RemoteConfigService>()) {
     service->CheckDependencies(GetWorld(), std::move(on_checked));
   } else {
     GetWorld().Queue().Post([on_checked] { on_checked(false); });
@@ -97,7 +97,7 @@ void RemoteConfigController::Reinit() {
 }
 
 void RemoteConfigController::Fetch() {
-  auto service = RemoteConfigService::Installed();
+  auto service = GetWorld().Services().Get<RemoteConfigService>();
   if (!service) return OnFetched(RemoteTaskStatus::Failed, true);
   Handle<RemoteConfigController> self(this);
   service->Fetch(GetWorld(), 0, [self](RemoteTaskStatus status) {
@@ -106,7 +106,7 @@ void RemoteConfigController::Fetch() {
 }
 
 void RemoteConfigController::ReFetch() {
-  auto service = RemoteConfigService::Installed();
+  auto service = GetWorld().Services().Get<RemoteConfigService>();
   if (!service) return OnFetched(RemoteTaskStatus::Failed, false);
   Handle<RemoteConfigController> self(this);
   service->Fetch(GetWorld(), 0, [self](RemoteTaskStatus status) {
@@ -126,7 +126,7 @@ void RemoteConfigController::OnFetched(RemoteTaskStatus status, bool first) {
     Log::Info(first ? "Fetch completed" : "ReFetch completed");
     IsFetch = true;
   }
-  if (auto service = RemoteConfigService::Installed()) service->Activate();
+  if (auto service = GetWorld().Services().Get<RemoteConfigService>()) service->Activate();
   if (first) {
     RefrectProperties();
   } else {
@@ -144,24 +144,24 @@ void RemoteConfigController::RefrectProperties() {
 void RemoteConfigController::RefrectPropertiesAgain() { ReadKeys(); }
 
 void RemoteConfigController::ReadKeys() {
-  ReadText("my_mediation", my_mediation);
-  ReadText("ads_config_native", ads_config_native);
-  ReadNumber("banner_collab", banner_collab);
-  ReadNumber("value_super_impression_ads", value_super_impression_ads);
-  ReadNumber("value_impress_ads", value_impress_ads);
-  ReadNumber("banner_type", banner_type);
-  ReadText("ads_config", ads_config);
-  ReadNumber("count_show_noads", count_show_noads);
-  ReadNumber("count_fish_to_new_scale", count_fish_to_new_scale);
+  ReadText(*this, "my_mediation", my_mediation);
+  ReadText(*this, "ads_config_native", ads_config_native);
+  ReadNumber(*this, "banner_collab", banner_collab);
+  ReadNumber(*this, "value_super_impression_ads", value_super_impression_ads);
+  ReadNumber(*this, "value_impress_ads", value_impress_ads);
+  ReadNumber(*this, "banner_type", banner_type);
+  ReadText(*this, "ads_config", ads_config);
+  ReadNumber(*this, "count_show_noads", count_show_noads);
+  ReadNumber(*this, "count_fish_to_new_scale", count_fish_to_new_scale);
 }
 
 void RemoteConfigController::EndFetching() {
   isFetching = false;
-  FirebaseEvent::FlushHeld();
+  FirebaseEvent::FlushHeld(GetWorld());
 }
 
-std::string RemoteConfigController::GetValue(std::string_view key) {
-  auto service = RemoteConfigService::Installed();
+std::string RemoteConfigController::GetValue(std::string_view key) const {
+  auto service = GetWorld().Services().Get<RemoteConfigService>();
   return service ? service->GetValue(key) : std::string();
 }
 

@@ -37,8 +37,8 @@ class RemoteConfigController : public Component {
   void RefrectProperties();
   void RefrectPropertiesAgain();
 
-  /// The service's active value of `key` as text; empty without a service.
-  static std::string GetValue(std::string_view key);
+  /// The active value of `key` of the world's remote configuration service, as text; empty without a service.
+  std::string GetValue(std::string_view key) const;
   bool CheckInit() const { return isInit; }
   bool CheckFetch() const { return IsFetch || !isFetching; }
   /// The controller, made on a new node of `world` when there is none.

@@ -5,34 +5,18 @@
 #include "ads/ads_manager.hpp"
 #include "ads/init_remote_dralm_ads.hpp"
 #include "ads/remote_config_controller.hpp"
-#include "content/sim_ad_screen_view.hpp"
 #include "content/ads_bid_mediation_content.hpp"
 #include "content/ads_floor_mediation_content.hpp"
 #include "content/ads_native_content.hpp"
+#include "content/sim_ad_screen_view.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input_system.hpp"
 #include "platform/input/sdl_input.hpp"
-#include "platform/services/sim/ad_sim_behaviour.hpp"
-#include "platform/services/attribution.hpp"
-#include "platform/services/document_remote_config.hpp"
-#include "platform/services/sim/sim_ad_network_a.hpp"
-#include "platform/services/sim/sim_ad_network_b.hpp"
+#include "platform/services/device/remote_document.hpp"
 
 namespace tw::content {
 namespace {
-
-std::shared_ptr<AdSimBehaviour> Behaviour(const AdsStartupOptions& options) {
-  switch (options.ads) {
-    case AdsStartupMode::ScriptedFill: return AdSimBehaviour::Scripted();
-    case AdsStartupMode::NoFill: return AdSimBehaviour::NoFill();
-    case AdsStartupMode::Demo: break;
-  }
-  auto loaded = AdSimBehaviour::LoadDemo(DefaultAdsSimPath().string(), options.seed);
-  if (loaded.behaviour) return loaded.behaviour;
-  Log::Error("ads: " + loaded.error + "; ads load nothing");
-  return AdSimBehaviour::NoFill();
-}
 
 /// The hub's built-in mediation record: the one of the embedded default document.
 std::string DefaultMediationText() {
@@ -71,33 +55,13 @@ std::filesystem::path DefaultRemoteConfigPath() { return std::filesystem::path(T
 std::filesystem::path DefaultAdsSimPath() { return std::filesystem::path(TW_ASSETS_DIR) / "config" / "ads_sim.json"; }
 
 void PlaceAdsStartup(World& world, const AdsStartupOptions& options) {
-  const std::string source = options.remote_config.empty() ? DefaultRemoteConfigPath().string() : options.remote_config;
-  RemoteConfigService::Install(std::make_shared<DocumentRemoteConfig>(MakeRemoteSource(source)));
-
-  auto behaviour = Behaviour(options);
-  auto network_a = std::make_shared<SimAdNetworkA>(behaviour);
-  network_a->Attach(world);
-  SimAdNetworkA::Install(network_a);
-  auto network_b = std::make_shared<SimAdNetworkB>(behaviour);
-  network_b->Attach(world);
-  SimAdNetworkB::Install(network_b);
-
-  if (!options.data_dir.empty()) {
-    auto opened = JsonLinesAttributionSink::Open(options.data_dir);
-    if (opened.sink) {
-      Attribution::Install(opened.sink);
-    } else {
-      Log::Error("attribution: " + opened.error);
-    }
-  }
-
   auto* remote = world.CreateNode("RemoteConfigController")->AddComponent<RemoteConfigController>();
   auto* hub = world.CreateNode("AdsControl")->AddComponent<AdsControl>();
   hub->defaultData = DefaultMediationText();
   // Every mediation strategy sits beside the hub, so they survive scene loads with it.
   PlaceBidMediation(world, hub->GetNode(), *hub);
   PlaceFloorMediation(world, hub->GetNode(), *hub);
-  PlaceNativeAds(world, hub->GetNode(), *hub);
+  PlaceNativeAds(hub->GetNode(), *hub);
   auto* placements = world.CreateNode("AdsManager")->AddComponent<AdsManager>();
   PlaceAdsBreakOverlay(world, *placements);
   PlaceSimAdScreen(world, HasLivePointer(world));

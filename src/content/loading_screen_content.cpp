@@ -3,6 +3,7 @@
 #include "ui/kit/ui_kit.hpp"
 #include "ads/init_remote_dralm_ads.hpp"
 #include "platform/core/world.hpp"
+#include "platform/render/render_system.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -14,6 +15,8 @@ namespace tw::content {
 
 void PlaceLoadingScreen(World& world) {
   Canvas& canvas = CreateCanvas(world, "LoadingCanvas");
+  // The game's art is rasterised on a worker while the bar fills, so the hub's first frame rasterises nothing.
+  world.EnsureSystem<RenderSystem>().WarmArt({}, canvas.ScaleFactor());
   Node& screen = ui_kit::Stretched(world, canvas.GetNode(), "LoadingScreen");
   screen.AddComponent<Image>(Sprite::Load("ui/loading_bg.svg"));
   // Positions from the background's layout: the logo area is y 300-1000 and the bar area y 1500-1700 (from the top).

@@ -1,11 +1,7 @@
 #include "content/player_services_content.hpp"
 
-#include <memory>
-
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
-#include "platform/services/local_notifications_sim.hpp"
-#include "platform/services/social_login_sim.hpp"
 #include "services/facebook_manager.hpp"
 #include "services/notification_control.hpp"
 
@@ -30,19 +26,9 @@ const char* const kTexts[] = {
     "Perfect weather for fishing. Fill your bag and earn some coins!",
 };
 
-template <class Sim, class Service>
-void AttachSimulator(World& world, const std::shared_ptr<Service>& service) {
-  if (auto sim = std::dynamic_pointer_cast<Sim>(service)) sim->Attach(world);
-}
-
 }  // namespace
 
 void PlacePlayerServices(World& world) {
-  if (!LocalNotifications::Installed()) LocalNotifications::Install(std::make_shared<SimLocalNotifications>());
-  AttachSimulator<SimLocalNotifications>(world, LocalNotifications::Installed());
-  if (!SocialLogin::Installed()) SocialLogin::Install(std::make_shared<SimSocialLogin>());
-  AttachSimulator<SimSocialLogin>(world, SocialLogin::Installed());
-
   auto* notifications = world.CreateNode("NotificationControl")->AddComponent<NotificationControl>();
   notifications->txtTitle.assign(std::begin(kTitles), std::end(kTitles));
   notifications->txtDes.assign(std::begin(kTexts), std::end(kTexts));

@@ -8,8 +8,7 @@ namespace tw::content {
 
 /// Places what the loading scene holds for the player services, each on its own node that goes with the scene:
 /// "NotificationControl" with the game's notification texts (one start, so one series, per launch) and
-/// "FacebookManager" (the social-login start). Installs the simulated notifications and social login when no
-/// service is installed yet, and attaches the simulators to `world` so their answers and due notifications come.
+/// "FacebookManager" (the social-login start). Both reach their services through the world's registry.
 void PlacePlayerServices(World& world);
 
 }  // namespace tw::content

@@ -15,8 +15,8 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::OnStart() {
-  is_music_active = hub_store::GetInt(kMusicKey, 1) != 0;
-  is_sound_active = hub_store::GetInt(kSoundKey, 1) != 0;
+  is_music_active = hub_store::GetInt(GetWorld().Services(), kMusicKey, 1) != 0;
+  is_sound_active = hub_store::GetInt(GetWorld().Services(), kSoundKey, 1) != 0;
   if (AudioSource* music = aud_bg.Get()) music->SetVolume(is_music_active ? volume_bg : 0);
   PlayMusicBG();
 }
@@ -36,7 +36,7 @@ void AudioManager::MusicAdjust() {
   const float from = is_music_active ? volume_bg : 0;
   const float to = is_music_active ? 0 : volume_bg;
   is_music_active = !is_music_active;
-  hub_store::SetInt(kMusicKey, is_music_active ? 1 : 0);
+  hub_store::SetInt(GetWorld().Services(), kMusicKey, is_music_active ? 1 : 0);
   // Two fades must never write the volume at once: the new one starts from its own start value.
   music_fade_.Kill();
   Handle<AudioSource> music = aud_bg;
@@ -48,7 +48,7 @@ void AudioManager::MusicAdjust() {
 
 void AudioManager::SoundAdjust() {
   is_sound_active = !is_sound_active;
-  hub_store::SetInt(kSoundKey, is_sound_active ? 1 : 0);
+  hub_store::SetInt(GetWorld().Services(), kSoundKey, is_sound_active ? 1 : 0);
 }
 
 void AudioManager::Restart(const Handle<AudioSource>& source) {

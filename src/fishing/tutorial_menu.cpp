@@ -3,6 +3,7 @@
 #include "fishing/hub_store.hpp"
 #include "fishing/shown.hpp"
 #include "platform/core/node.hpp"
+#include "platform/core/world.hpp"
 
 namespace tw {
 
@@ -21,11 +22,11 @@ void TutorialMenu::OnCreate() { instance = Handle<TutorialMenu>(this); }
 
 void TutorialMenu::OnStart() {
   DeactiveAll();
-  if (!hub_store::HasKey(kStoreKey)) {
+  if (!hub_store::HasKey(GetWorld().Services(), kStoreKey)) {
     index_tut = 0;
-    hub_store::SetInt(kStoreKey, 0);
+    hub_store::SetInt(GetWorld().Services(), kStoreKey, 0);
   } else {
-    index_tut = hub_store::GetInt(kStoreKey, 0);
+    index_tut = hub_store::GetInt(GetWorld().Services(), kStoreKey, 0);
   }
 }
 
@@ -35,7 +36,7 @@ void TutorialMenu::OnDestroy() {
 
 void TutorialMenu::NextTut() {
   ++index_tut;
-  hub_store::SetInt(kStoreKey, index_tut);
+  hub_store::SetInt(GetWorld().Services(), kStoreKey, index_tut);
   DeactiveAll();
   CheckTut();
 }

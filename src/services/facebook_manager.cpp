@@ -21,7 +21,7 @@ struct CoveredTimeScale final : WorldSystem {
 }  // namespace
 
 void FacebookManager::OnCreate() {
-  const auto sdk = SocialLogin::Installed();
+  const auto sdk = GetWorld().Services().Get<SocialLogin>();
   if (!sdk) {
     // A device without the platform: the game runs on without it.
     Log::Error(kInitFailed);
@@ -31,17 +31,20 @@ void FacebookManager::OnCreate() {
     sdk->ActivateApp();
     return;
   }
-  sdk->Init(GetWorld(), &FacebookManager::InitCallback, &FacebookManager::OnHideGame);
+  World* world = &GetWorld();
+  sdk->Init(*world, [world] { InitCallback(*world); }, [world](bool shown) { OnHideGame(*world, shown); });
 }
 
 void FacebookManager::FacebookLogin() {
-  const auto sdk = SocialLogin::Installed();
+  const auto sdk = GetWorld().Services().Get<SocialLogin>();
   if (!sdk) return;
-  sdk->LogInWithReadPermissions(GetWorld(), {kPublicProfile, kEmail}, &FacebookManager::AuthCallback);
+  World* world = &GetWorld();
+  sdk->LogInWithReadPermissions(*world, {kPublicProfile, kEmail},
+                                [world](const SocialLoginResult& result) { AuthCallback(*world, result); });
 }
 
-void FacebookManager::InitCallback() {
-  const auto sdk = SocialLogin::Installed();
+void FacebookManager::InitCallback(World& world) {
+  const auto sdk = world.Services().Get<SocialLogin>();
   if (sdk && sdk->IsInitialized()) {
     sdk->ActivateApp();
     Log::Info("Facebook SDK Initialized Successfully");
@@ -50,22 +53,20 @@ void FacebookManager::InitCallback() {
   }
 }
 
-void FacebookManager::OnHideGame(bool isGameShown) {
-  World* world = World::Current();
-  if (world == nullptr) return;
-  auto& covered = world->EnsureSystem<CoveredTimeScale>();
+void FacebookManager::OnHideGame(World& world, bool isGameShown) {
+  auto& covered = world.EnsureSystem<CoveredTimeScale>();
   if (!isGameShown) {
     // Only the first cover of a run of covers remembers: the second would remember the 0 the first set.
-    if (!covered.scale) covered.scale = world->TimeScale();
-    world->SetTimeScale(0);
+    if (!covered.scale) covered.scale = world.TimeScale();
+    world.SetTimeScale(0);
   } else {
-    world->SetTimeScale(covered.scale.value_or(1));
+    world.SetTimeScale(covered.scale.value_or(1));
     covered.scale.reset();
   }
 }
 
-void FacebookManager::AuthCallback(const SocialLoginResult&) {
-  const auto sdk = SocialLogin::Installed();
+void FacebookManager::AuthCallback(World& world, const SocialLoginResult&) {
+  const auto sdk = world.Services().Get<SocialLogin>();
   if (sdk && sdk->IsLoggedIn()) {
     Log::Info("User logged in successfully. UserID: " + sdk->CurrentUserId().value_or(""));
   } else {

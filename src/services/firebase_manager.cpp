@@ -6,7 +6,7 @@
 
 #include "platform/core/world.hpp"
 #include "platform/json/number_text.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "platform/services/analytics.hpp"
 #include "state/data_game_manager.hpp"
 
@@ -35,45 +35,45 @@ void FirebaseManager::ListenTo(DataGameManager& game) {
 
 void FirebaseManager::KeepFirstOpenRecord() {
   // A text that cannot be read counts as absent: nothing else reads the record, so a new one for now is enough.
-  FirstOpenDay record(clock_());
-  const std::string text = Prefs::GetString(FirstOpenDay::kKey, "");
+  FirstOpenDay record(clock_ ? clock_() : IsoDateTime::Now(GetWorld().Services()));
+  const std::string text = PrefsOf(GetWorld().Services()).GetString(FirstOpenDay::kKey, "");
   FirstOpenDay stored = record;
   if (!text.empty() && ReadFirstOpenDay(text, stored).Ok()) record = stored;
   firstOpenDay = record;
-  Prefs::SetString(FirstOpenDay::kKey, FirstOpenDayToJson(record));
+  PrefsOf(GetWorld().Services()).SetString(FirstOpenDay::kKey, FirstOpenDayToJson(record));
 }
 
 void FirebaseManager::LogEventAds(Ads_type ads_type, bool is_internet, AddButton add_button) {
-  Analytics::LogEvent("Ads_status_11", {{"internets", FormatBool(is_internet)},
+  LogAnalyticsEvent(GetWorld().Services(), "Ads_status_11", {{"internets", FormatBool(is_internet)},
                                         {"ads_type", EnumName(ads_type)},
                                         {"ads_pos", EnumName(add_button)}});
 }
 
 void FirebaseManager::LogEventAds(Ads_type ads_type, bool is_internet, Ads_pos ads_pos) {
-  Analytics::LogEvent("Ads_status_11", {{"internets", FormatBool(is_internet)},
+  LogAnalyticsEvent(GetWorld().Services(), "Ads_status_11", {{"internets", FormatBool(is_internet)},
                                         {"ads_type", EnumName(ads_type)},
                                         {"ads_pos", EnumName(ads_pos)}});
 }
 
 void FirebaseManager::LogEventUpgradeStatus(ItemType type, int level) {
-  Analytics::LogEvent("Upgrade_11", {{ItemTypeName(type), std::to_string(level)}});
+  LogAnalyticsEvent(GetWorld().Services(), "Upgrade_11", {{ItemTypeName(type), std::to_string(level)}});
 }
 
 void FirebaseManager::LogEventFishingStatus(int count) {
-  Analytics::LogEvent("Fishing_11", {{"fish", std::to_string(count)}});
+  LogAnalyticsEvent(GetWorld().Services(), "Fishing_11", {{"fish", std::to_string(count)}});
 }
 
 void FirebaseManager::LogEventCollectionStatus(const std::string& name_fish, int star) {
-  Analytics::LogEvent("Collection_11", {{"fish_type", name_fish}});
+  LogAnalyticsEvent(GetWorld().Services(), "Collection_11", {{"fish_type", name_fish}});
   // Summed wide and capped, so a damaged stored total cannot overflow.
-  const std::int64_t sum = static_cast<std::int64_t>(star) + Prefs::GetInt(kStarUnlockKey, 0);
+  const std::int64_t sum = static_cast<std::int64_t>(star) + PrefsOf(GetWorld().Services()).GetInt(kStarUnlockKey, 0);
   const int total = static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
-  Analytics::LogEvent("Star_Unlock_11", {{"star", std::to_string(total)}});
-  Prefs::SetInt(kStarUnlockKey, total);
+  LogAnalyticsEvent(GetWorld().Services(), "Star_Unlock_11", {{"star", std::to_string(total)}});
+  PrefsOf(GetWorld().Services()).SetInt(kStarUnlockKey, total);
 }
 
 void FirebaseManager::LogEventButtonClick(ButtonPos button) {
-  Analytics::LogEvent("Button_11", {{"button", EnumName(button)}});
+  LogAnalyticsEvent(GetWorld().Services(), "Button_11", {{"button", EnumName(button)}});
 }
 
 }  // namespace tw

@@ -25,8 +25,8 @@ class FirebaseManager : public Component {
   static constexpr const char* kStarUnlockKey = "Star_unlock";
 
   using Clock = std::function<IsoDateTime()>;
-  /// `clock` gives the local date and time of the first-open record.
-  explicit FirebaseManager(Clock clock = IsoDateTime::Now) : clock_(std::move(clock)) {}
+  /// `clock` gives the local date and time of the first-open record; without one it is the world's clock.
+  explicit FirebaseManager(Clock clock = {}) : clock_(std::move(clock)) {}
 
   /// The wrapper, or nullptr before the loading scene created it.
   static FirebaseManager* Instance() { return instance.Get(); }

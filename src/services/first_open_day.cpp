@@ -62,9 +62,9 @@ std::string Padded(int value, int width) {
 
 }  // namespace
 
-IsoDateTime IsoDateTime::Now() {
-  // The game's installed clock, not the machine's, so that tests and every other reader agree on "now".
-  const LocalDateTime local = LocalClock::Installed()->Now();
+IsoDateTime IsoDateTime::Now(const ServiceRegistry& services) {
+  // The world's clock, not the machine's, so that tests and every other reader agree on "now".
+  const LocalDateTime local = LocalClockOf(services)->Now();
   IsoDateTime now;
   now.year = local.civil.year;
   now.month = local.civil.month;

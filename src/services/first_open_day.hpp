@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/service_registry.hpp"
 #include "platform/json/json_read.hpp"
 
 namespace tw {
@@ -26,8 +27,8 @@ struct IsoDateTime {
   /// A zero offset that was read as "-00:00": written back with its sign, so a stored record is rewritten as read.
   bool negative_zero_offset = false;
 
-  /// The installed local clock's date and time now, with 7 fraction digits and the local UTC offset.
-  static IsoDateTime Now();
+  /// The date and time now on the clock of `services`, with 7 fraction digits and the local UTC offset.
+  static IsoDateTime Now(const ServiceRegistry& services);
   /// Reads "yyyy-MM-ddTHH:mm:ss" with an optional fraction of 1 to 7 digits and an offset "±hh:mm" or "Z".
   static std::optional<IsoDateTime> Parse(std::string_view text);
   std::string ToText() const;
@@ -39,7 +40,6 @@ struct IsoDateTime {
 struct FirstOpenDay {
   static constexpr const char* kKey = "FirstTimeOpen";
 
-  FirstOpenDay() : date(IsoDateTime::Now()) {}
   explicit FirstOpenDay(IsoDateTime now) : date(std::move(now)) {}
 
   IsoDateTime date;

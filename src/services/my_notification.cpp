@@ -1,37 +1,40 @@
 #include "services/my_notification.hpp"
 
-#include "platform/prefs/prefs.hpp"
+#include "platform/core/world.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "platform/services/local_notifications.hpp"
 
 namespace tw {
 
-void MyNotification::CreateChannel() {
-  if (auto service = LocalNotifications::Installed())
+void MyNotification::CreateChannel(World& world) {
+  if (auto service = world.Services().Get<LocalNotifications>())
     service->RegisterChannel({kChannelId, kChannelName, kChannelDescription, kChannelImportance});
 }
 
-Routine MyNotification::RequestAuthorizationAndroid() {
-  if (Prefs::GetInt(count_permission_noti, 0) == 0) {
-    if (auto service = LocalNotifications::Installed()) {
+Routine MyNotification::RequestAuthorizationAndroid(World& world) {
+  if (PrefsOf(world.Services()).GetInt(count_permission_noti, 0) == 0) {
+    if (auto service = world.Services().Get<LocalNotifications>()) {
       service->RequestPermission();
       while (service->Permission() == NotificationPermission::Pending) co_await NextFrame{};
     }
   }
-  const int count = Prefs::GetInt(count_permission_noti, 0);
-  Prefs::SetInt(count_permission_noti, count > 9 ? 0 : count + 1);
+  // Read again after the wait: the store is the world's at the time of the answer.
+  PrefsStore& prefs = PrefsOf(world.Services());
+  const int count = prefs.GetInt(count_permission_noti, 0);
+  prefs.SetInt(count_permission_noti, count > 9 ? 0 : count + 1);
 }
 
-void MyNotification::SendPush(const std::string& title, const std::string& des, const LocalDateTime& timeDelay,
-                              const std::string& callBack) {
-  if (auto service = LocalNotifications::Installed())
+void MyNotification::SendPush(World& world, const std::string& title, const std::string& des,
+                              const LocalDateTime& timeDelay, const std::string& callBack) {
+  if (auto service = world.Services().Get<LocalNotifications>())
     service->Schedule({title, des, kSmallIcon, kLargeIcon, timeDelay, callBack, kChannelId});
 }
 
-void MyNotification::CancelAll() {
-  if (auto service = LocalNotifications::Installed()) service->CancelAll();
+void MyNotification::CancelAll(World& world) {
+  if (auto service = world.Services().Get<LocalNotifications>()) service->CancelAll();
 }
 
-void MyNotification::CancelAllScheduleNotification() { CancelAll(); }
+void MyNotification::CancelAllScheduleNotification(World& world) { CancelAll(world); }
 
 std::string MyNotification::GetNotificationCallback() { return {}; }
 

@@ -4,8 +4,8 @@
 
 namespace tw {
 
-bool NetworkCheck::IsConnectedToInternet() {
-  return Reachability::Installed()->Status() != NetworkReachability::NotReachable;
+bool NetworkCheck::IsConnectedToInternet(const ServiceRegistry& services) {
+  return ReachabilityOf(services)->Status() != NetworkReachability::NotReachable;
 }
 
 }  // namespace tw

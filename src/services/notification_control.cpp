@@ -5,6 +5,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
+#include "platform/core/world.hpp"
 #include "services/my_notification.hpp"
 
 namespace tw {
@@ -35,15 +36,15 @@ std::int64_t DaysToMillis(double days) { return static_cast<std::int64_t>(days *
 
 void NotificationControl::OnStart() {
   // The series does not wait for the player's answer: a refused permission only means the platform hides it.
-  StartRoutine(MyNotification::RequestAuthorizationAndroid());
-  MyNotification::CreateChannel();
-  MyNotification::CancelAll();
+  StartRoutine(MyNotification::RequestAuthorizationAndroid(GetWorld()));
+  MyNotification::CreateChannel(GetWorld());
+  MyNotification::CancelAll(GetWorld());
   Invoke("PushNotification", 2, [this] { PushNotification(); });
 }
 
 void NotificationControl::PusNoti(const std::string& title, const std::string& t, const LocalDateTime& d,
                                   const std::string& id) {
-  MyNotification::SendPush(title, t, d, id);
+  MyNotification::SendPush(GetWorld(), title, t, d, id);
 }
 
 void NotificationControl::PushNotification() {
@@ -54,7 +55,7 @@ void NotificationControl::PushNotification() {
     Log::Error("NotificationControl: txtTitle/txtDes empty or mismatched");
     return;
   }
-  const auto clock = LocalClock::Installed();
+  const auto clock = LocalClockOf(GetWorld().Services());
   const LocalDateTime now = clock->Now();
   const CivilDateTime base = now.civil.At(8, 0, 0);
 

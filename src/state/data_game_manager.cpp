@@ -32,7 +32,8 @@ void DataGameManager::OnDestroy() {
 void DataGameManager::Init() {
   DataGame loaded;
   const StoredRecordState state =
-      ReadStoredRecord(DataGame::kKey, [&](std::string_view text) { return ReadDataGame(text, loaded); });
+      ReadStoredRecord(GetWorld().Services(), DataGame::kKey,
+                       [&](std::string_view text) { return ReadDataGame(text, loaded); });
   dataGame = state == StoredRecordState::Read ? std::move(loaded) : DataGame{};
   saves = state != StoredRecordState::Unavailable;
   // A record is stored, only unreadable now: this is no first start.
@@ -59,7 +60,7 @@ void DataGameManager::FitToTables() {
 }
 
 void DataGameManager::SaveData() {
-  if (saves) WriteStoredRecord(DataGame::kKey, DataGameToJson(dataGame));
+  if (saves) WriteStoredRecord(GetWorld().Services(), DataGame::kKey, DataGameToJson(dataGame));
 }
 
 void DataGameManager::AddMoney(float money) {
@@ -132,7 +133,7 @@ int DataGameManager::GetStarFishCollection(std::string_view name) const {
 void DataGameManager::AddFishInCollection(const std::string& fish_name) {
   if (dataGame.Dic_collect_fish().Contains(fish_name)) return;
   // The analytics side keeps the star total in the store beside the record: both land or neither.
-  const auto writes = GroupStoreWrites();
+  const auto writes = GroupStoreWrites(GetWorld().Services());
   dataGame.Dic_collect_fish().Set(fish_name, false);
   CollectionStatus.Raise(fish_name, GetStarFishCollection(fish_name));
   CollectionNotice.Raise(fish_name);

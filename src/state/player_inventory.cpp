@@ -33,7 +33,8 @@ void PlayerInventory::Rebuild() {
   }
   DataInventory stored;
   const StoredRecordState state =
-      ReadStoredRecord(DataInventory::kKey, [&](std::string_view text) { return ReadDataInventory(text, stored); });
+      ReadStoredRecord(GetWorld().Services(), DataInventory::kKey,
+                       [&](std::string_view text) { return ReadDataInventory(text, stored); });
   if (state == StoredRecordState::Unavailable) return;
   if (state == StoredRecordState::Read) data = std::move(stored);
   loaded = true;
@@ -142,7 +143,7 @@ bool PlayerInventory::CommitProcessedFish(const std::shared_ptr<FishItem>& dish)
 float PlayerInventory::GetTopFishValue() const { return scaledFish.empty() ? 0.0f : scaledFish.front()->value; }
 
 void PlayerInventory::SaveData() {
-  if (loaded) WriteStoredRecord(DataInventory::kKey, DataInventoryToJson(data));
+  if (loaded) WriteStoredRecord(GetWorld().Services(), DataInventory::kKey, DataInventoryToJson(data));
 }
 
 }  // namespace tw

@@ -182,7 +182,7 @@ void ShopManager::Buy(const std::shared_ptr<const Item>& item, float cost, bool 
   {
     // The charge and the raised level are two saves of the record: a kill between them must not keep the money
     // and lose the level.
-    const auto writes = GroupStoreWrites();
+    const auto writes = GroupStoreWrites(GetWorld().Services());
     if (is_money_or_ads) PlayerStats::Instance()->RemoveFunds(cost);
     equip_and_raise();
   }

@@ -1,12 +1,14 @@
 #include "state/stored_record.hpp"
 
 #include "platform/core/log.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
 
 namespace tw {
 
-StoredRecordState ReadStoredRecord(std::string_view key, const std::function<JsonResult(std::string_view)>& read) {
-  const PrefStringRead stored = Prefs::ReadString(key);
+StoredRecordState ReadStoredRecord(ServiceRegistry& services, std::string_view key,
+                                   const std::function<JsonResult(std::string_view)>& read) {
+  PrefsStore& store = PrefsOf(services);
+  const PrefStringRead stored = store.ReadString(key);
   if (stored.status == PrefReadStatus::Unreadable) {
     Log::Error("Stored " + std::string(key) + " could not be read from the preferences store; it is kept as it "
                "is and this run does not save it");
@@ -18,8 +20,8 @@ StoredRecordState ReadStoredRecord(std::string_view key, const std::function<Jso
   if (result.Ok()) return StoredRecordState::Read;
   if (result.IsNone()) return StoredRecordState::Absent;
 
-  const std::string backup = BackupKey(key, text);
-  if (backup.empty() || (Prefs::GetString(backup, "") != text && !Prefs::SetString(backup, text))) {
+  const std::string backup = BackupKey(services, key, text);
+  if (backup.empty() || (store.GetString(backup, "") != text && !store.SetString(backup, text))) {
     Log::Error("Stored " + std::string(key) + " unreadable and could not be kept under " + backup +
                "; it is left as it is and this run does not save it");
     return StoredRecordState::Unavailable;
@@ -29,22 +31,25 @@ StoredRecordState ReadStoredRecord(std::string_view key, const std::function<Jso
   return StoredRecordState::Unreadable;
 }
 
-std::string BackupKey(std::string_view key, std::string_view text) {
+std::string BackupKey(ServiceRegistry& services, std::string_view key, std::string_view text) {
+  PrefsStore& store = PrefsOf(services);
   // Far more than a player's store ever holds; past it the store itself is failing, and nothing is written.
   constexpr int kMostBackups = 1000;
   const std::string first = std::string(key) + "_corrupt";
   for (int number = 1; number <= kMostBackups; ++number) {
     const std::string candidate = number == 1 ? first : first + "_" + std::to_string(number);
-    const PrefStringRead held = Prefs::ReadString(candidate);
+    const PrefStringRead held = store.ReadString(candidate);
     if (held.status == PrefReadStatus::Absent || (held.status == PrefReadStatus::Found && held.value == text))
       return candidate;
   }
   return {};
 }
 
-bool WriteStoredRecord(std::string_view key, std::string_view text) { return Prefs::SetString(key, text); }
+bool WriteStoredRecord(ServiceRegistry& services, std::string_view key, std::string_view text) {
+  return PrefsOf(services).SetString(key, text);
+}
 
-PrefsTransaction GroupStoreWrites() { return Prefs::Transaction(); }
+PrefsTransaction GroupStoreWrites(ServiceRegistry& services) { return PrefsTransactionOf(services); }
 
 std::vector<std::string> RecordKeys(std::string_view new_record_text) {
   std::vector<std::string> keys;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/service_registry.hpp"
 #include "platform/json/json_read.hpp"
 #include "platform/prefs/prefs_transaction.hpp"
 
@@ -24,20 +25,21 @@ enum class StoredRecordState {
   Unavailable,
 };
 
-/// Reads the text stored under `key` with `read`, which parses it into the caller's record.
-StoredRecordState ReadStoredRecord(std::string_view key, const std::function<JsonResult(std::string_view)>& read);
+/// Reads the text stored under `key` in the world's store with `read`, which parses it into the caller's record.
+StoredRecordState ReadStoredRecord(ServiceRegistry& services, std::string_view key,
+                                   const std::function<JsonResult(std::string_view)>& read);
 
 /// Where unreadable text of `key` is kept: "<key>_corrupt" for the first, then "<key>_corrupt_2", "_3", … so an
 /// earlier backup is never written over. A backup that already holds `text` is its place again. Empty when no
 /// place can be found.
-std::string BackupKey(std::string_view key, std::string_view text);
+std::string BackupKey(ServiceRegistry& services, std::string_view key, std::string_view text);
 
 /// Writes a record's text under its key; false when the store could not write (it has logged why).
-bool WriteStoredRecord(std::string_view key, std::string_view text);
+bool WriteStoredRecord(ServiceRegistry& services, std::string_view key, std::string_view text);
 
 /// Groups the store writes of one game operation that changes more than one record or key, so they land
 /// together: hold the result for the operation.
-PrefsTransaction GroupStoreWrites();
+PrefsTransaction GroupStoreWrites(ServiceRegistry& services);
 
 /// The keys a record type writes, in order, read back from the text of a new record so the record's one JSON
 /// description serves.

@@ -7,7 +7,7 @@
 #include "ads/remote_config_controller.hpp"
 #include "ads_fakes.hpp"
 #include "ads_ui_fixture.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/text.hpp"
 
@@ -20,7 +20,6 @@ float Brightness(Color c) { return (c.r + c.g + c.b) / 3; }
 class AdsBreakViewTest : public AdsUiFixture {
  protected:
   AdsBreakViewTest() {
-    Prefs::Install(nullptr);
     auto* remote = world.CreateNode("Remote")->AddComponent<RemoteConfigController>();
     remote->ads_config = R"({"StructAds":{"main_shop_open":{"IsShow":true,"TimeShow":0}}})";
     remote->isFetching = false;

@@ -6,7 +6,7 @@
 
 #include "ads_fakes.hpp"
 #include "fixtures/world_fixture.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
 
 namespace tw::test {
 namespace {
@@ -14,7 +14,6 @@ namespace {
 class HubTest : public WorldFixture {
  protected:
   HubTest() {
-    Prefs::Install(nullptr);
     hub = world.CreateNode("Hub")->AddComponent<AdsControl>();
     max = world.CreateNode("Max")->AddComponent<FakeMaxSide>();
     manual = world.CreateNode("Manual")->AddComponent<FakeFloorList>();
@@ -77,7 +76,7 @@ TEST_F(HubTest, InitOnceAndUnknownStrategiesEndTheOpenAdsWait) {
 }
 
 TEST_F(HubTest, ARemoteRecordThatDoesNotReadStartsTheStoredOneAndSaysWhy) {
-  Prefs::SetString(AdsControl::kNameDefaultData, R"({"TypeMediation":1,"MaxSDKKey":"stored"})");
+  PrefsOf(world.Services()).SetString(AdsControl::kNameDefaultData, R"({"TypeMediation":1,"MaxSDKKey":"stored"})");
   hub->defaultData = R"({"TypeMediation":2})";
   hub->Init(R"({"TypeMediation":1,"MaxSDKKey":"remote","TimeDelayLoad":"3"})");
   ASSERT_TRUE(hub->Record());
@@ -86,7 +85,8 @@ TEST_F(HubTest, ARemoteRecordThatDoesNotReadStartsTheStoredOneAndSaysWhy) {
   EXPECT_EQ(waterfall->inits, 0);
   EXPECT_TRUE(log.Contains("\"my_mediation\""));
   EXPECT_TRUE(log.Contains("TimeDelayLoad"));
-  EXPECT_EQ(Prefs::GetString(AdsControl::kNameDefaultData), R"({"TypeMediation":1,"MaxSDKKey":"stored"})");
+  EXPECT_EQ(PrefsOf(world.Services()).GetString(AdsControl::kNameDefaultData, ""),
+            R"({"TypeMediation":1,"MaxSDKKey":"stored"})");
 }
 
 TEST_F(HubTest, NoRecordCountsAsInitialisedAndAnswersNeutrally) {

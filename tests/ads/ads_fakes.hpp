@@ -8,6 +8,7 @@
 
 #include "ads/ads_control.hpp"
 #include "ads/mediation_strategy.hpp"
+#include "fixtures/test_services.hpp"
 #include "platform/core/world.hpp"
 #include "platform/services/remote_config.hpp"
 #include "platform/services/sim/sim_ad_network_a.hpp"
@@ -183,11 +184,11 @@ class SimOpenAdsSide : public MaxSideStrategy {
  public:
   void Init(const std::string& key, const std::string&, const std::string&, const std::string&,
             const std::string& idOpenAds) override {
-    auto network = SimAdNetworkA::Installed();
+    auto network = test::SimNetworkA(GetWorld());
     if (!network) return;
     unit = idOpenAds;
     network->SdkInitialized.Add(Handle<SimOpenAdsSide>(this), [this](const AdSdkConfiguration& c) {
-      auto n = SimAdNetworkA::Installed();
+      auto n = test::SimNetworkA(GetWorld());
       if (!c.success) return Done();
       n->Load(AdFormat::AppOpen, unit);
     });

@@ -6,8 +6,8 @@
 #include "ads/remote_config_controller.hpp"
 #include "ads_fakes.hpp"
 #include "fixtures/world_fixture.hpp"
-#include "platform/prefs/prefs.hpp"
-#include "platform/services/analytics_memory_sink.hpp"
+#include "platform/prefs/prefs_of.hpp"
+#include "platform/services/memory/analytics_memory_sink.hpp"
 #include "services/firebase_manager.hpp"
 
 namespace tw::test {
@@ -23,8 +23,7 @@ constexpr const char* kPlaces = R"({"ConfigBanner":{"IsShow":true},"StructAds":{
 class PlacementsTest : public WorldFixture {
  protected:
   PlacementsTest() {
-    Prefs::Install(nullptr);
-    Analytics::Install(analytics);
+    world.Services().Provide<AnalyticsSink>(analytics);
     auto* remote = world.CreateNode("Remote")->AddComponent<RemoteConfigController>();
     remote->ads_config = kPlaces;
     remote->isFetching = false;
@@ -37,7 +36,6 @@ class PlacementsTest : public WorldFixture {
     ads->Init();
     Frames(1);
   }
-  ~PlacementsTest() override { Analytics::Install(nullptr); }
 
   std::function<void()> Count(int& n) {
     return [&n] { ++n; };

@@ -5,7 +5,7 @@
 #include "ads/remote_config_controller.hpp"
 #include "ads_fakes.hpp"
 #include "fixtures/world_fixture.hpp"
-#include "platform/services/analytics_memory_sink.hpp"
+#include "platform/services/memory/analytics_memory_sink.hpp"
 #include "platform/services/attribution.hpp"
 
 namespace tw::test {
@@ -14,16 +14,11 @@ namespace {
 class RevenueTest : public WorldFixture {
  protected:
   RevenueTest() {
-    Analytics::Install(analytics);
-    Attribution::Install(attribution);
-    RemoteConfigService::Install(service);
+    world.Services().Provide<AnalyticsSink>(analytics);
+    world.Services().Provide<AttributionSink>(attribution);
+    world.Services().Provide<RemoteConfigService>(service);
     remote = world.CreateNode("Remote")->AddComponent<RemoteConfigController>();
     remote->isFetching = false;
-  }
-  ~RevenueTest() override {
-    Analytics::Install(nullptr);
-    Attribution::Install(nullptr);
-    RemoteConfigService::Install(nullptr);
   }
   double Value(const AnalyticsEvent& e) { return std::get<double>(e.params[3].value); }
 
@@ -35,7 +30,7 @@ class RevenueTest : public WorldFixture {
 
 TEST_F(RevenueTest, ReportsBothEventsAndOneUnscaledAttribution) {
   remote->value_super_impression_ads = 3;
-  FirebaseEvent::LogEventAdsImpresstion("applovin_max_sdk", "sim-a-inter", "INTER", 0.0125, "SimExchange");
+  FirebaseEvent::LogEventAdsImpresstion(world, "applovin_max_sdk", "sim-a-inter", "INTER", 0.0125, "SimExchange");
   auto events = analytics->Events();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].name, "ad_impression");
@@ -60,8 +55,8 @@ TEST_F(RevenueTest, ImpressionsDuringAFetchAreHeldAndSentWithTheNewMultipliers) 
   Frames(2);
   ASSERT_TRUE(remote->isFetching);
   const double micros_value = static_cast<double>(7300 / 1e6f);
-  FirebaseEvent::LogEventAdsImpresstion("admob_sdk", "", "", micros_value, "");
-  FirebaseEvent::LogEventAdsImpresstion("applovin_max_sdk", "u", "REWARDED", 0.02, "n");
+  FirebaseEvent::LogEventAdsImpresstion(world, "admob_sdk", "", "", micros_value, "");
+  FirebaseEvent::LogEventAdsImpresstion(world, "applovin_max_sdk", "u", "REWARDED", 0.02, "n");
   EXPECT_TRUE(analytics->Events().empty());
   EXPECT_TRUE(attribution->Reports().empty());
   service->Answer(RemoteTaskStatus::Completed);
@@ -79,7 +74,7 @@ TEST_F(RevenueTest, ImpressionsHeldWhenTheControllerGoesAreStillSent) {
   remote->Reinit();
   Frames(2);
   ASSERT_TRUE(remote->isFetching);
-  FirebaseEvent::LogEventAdsImpresstion("applovin_max_sdk", "u", "INTER", 0.01, "n");
+  FirebaseEvent::LogEventAdsImpresstion(world, "applovin_max_sdk", "u", "INTER", 0.01, "n");
   world.Destroy(&remote->GetNode());
   Frames(1);
   EXPECT_EQ(FirebaseEvent::HeldCount(), 0u);
@@ -93,7 +88,7 @@ TEST_F(RevenueTest, WithoutAControllerTheMultipliersAreOne) {
   remote->value_impress_ads = 5;
   world.Destroy(&remote->GetNode());
   Frames(1);
-  FirebaseEvent::LogEventAdsImpresstion("admob_sdk", "", "", 0.5, "");
+  FirebaseEvent::LogEventAdsImpresstion(world, "admob_sdk", "", "", 0.5, "");
   auto events = analytics->Events();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_DOUBLE_EQ(Value(events[0]), 0.5);

@@ -4,7 +4,7 @@
 
 #include "ads_fakes.hpp"
 #include "fixtures/world_fixture.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "platform/services/sim/sim_ad_network_a.hpp"
 
 namespace tw::test {
@@ -16,13 +16,8 @@ constexpr const char* kRecord = R"({"TypeMediation":1,"MaxSDKKey":"key","IdOpenA
 class GateTest : public WorldFixture {
  protected:
   GateTest() {
-    Prefs::Install(nullptr);
-    RemoteConfigService::Install(service);
+    world.Services().Provide<RemoteConfigService>(service);
     service->next = {{"my_mediation", kRecord}};
-  }
-  ~GateTest() override {
-    RemoteConfigService::Install(nullptr);
-    SimAdNetworkA::Install(nullptr);
   }
 
   void Build(bool wait_open_ads, SimUnitScript open_ads) {
@@ -30,7 +25,7 @@ class GateTest : public WorldFixture {
     behaviour->Script("open", open_ads);
     network = std::make_shared<SimAdNetworkA>(behaviour);
     network->Attach(world);
-    SimAdNetworkA::Install(network);
+    world.Services().Provide<AuctionAdNetwork>(network);
     remote = world.CreateNode("Remote")->AddComponent<RemoteConfigController>();
     hub = world.CreateNode("Hub")->AddComponent<AdsControl>();
     hub->maxMediation = Handle<MaxSideStrategy>(world.CreateNode("Max")->AddComponent<SimOpenAdsSide>());
@@ -110,7 +105,7 @@ TEST_F(GateTest, SlowConfigHoldsTheGateUntilItAnswers) {
 }
 
 TEST_F(GateTest, FailedConfigStartsTheAdsFromTheStoredCopy) {
-  Prefs::SetString(AdsControl::kNameDefaultData, R"({"TypeMediation":1,"IdOpenAds":"stored"})");
+  PrefsOf(world.Services()).SetString(AdsControl::kNameDefaultData, R"({"TypeMediation":1,"IdOpenAds":"stored"})");
   service->mode = FakeRemoteConfig::Mode::Fail;
   Build(false, Fill(0));
   SecondsUntilDone(20);

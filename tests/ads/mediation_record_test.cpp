@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/log.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/memory_prefs.hpp"
 
 namespace tw {
 namespace {
@@ -30,19 +30,19 @@ class ResolutionTable : public ::testing::TestWithParam<ResolutionCase> {};
 
 TEST_P(ResolutionTable, PutsThisRecordInForce) {
   const ResolutionCase& c = GetParam();
-  Prefs::Install(nullptr);
-  if (c.stored) Prefs::SetString(kKey, *c.stored);
+  MemoryPrefs store;
+  if (c.stored) store.SetString(kKey, *c.stored);
   LogCapture log;
-  auto record = ResolveMediationRecord(c.remote, c.default_text, kKey);
+  auto record = ResolveMediationRecord(store, c.remote, c.default_text, kKey);
   if (c.expected_id) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->IdFA, *c.expected_id);
   } else {
     EXPECT_EQ(record, nullptr);
   }
-  EXPECT_EQ(Prefs::HasKey(kKey), c.stored_after.has_value());
+  EXPECT_EQ(store.HasKey(kKey), c.stored_after.has_value());
   if (c.stored_after) {
-    EXPECT_EQ(Prefs::GetString(kKey), *c.stored_after);
+    EXPECT_EQ(store.GetString(kKey, ""), *c.stored_after);
   }
   std::vector<std::string> warned;
   for (const auto& entry : log.Entries()) {
@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ResolutionCase>& info) { return std::string(info.param.name); });
 
 TEST(MediationRecord, ReadsNestedRecordsAndSortsTiersStably) {
-  Prefs::Install(nullptr);
-  auto record = ResolveMediationRecord(
+  MemoryPrefs store;
+  auto record = ResolveMediationRecord(store,
       R"({"typeMediation":2,"ListIDAddValueFA":[{"Id":"c","Value":20},{"Id":"a","Value":5},{"Id":"b","Value":10}],
           "BenchmarkFA":{"Id":"bench","Value":-1},"DataAdmobAutoFloorFA":{"IdHi":"hi","ListManualID":null}})",
       "", kKey);

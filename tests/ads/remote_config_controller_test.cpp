@@ -5,8 +5,8 @@
 #include "ads/ads_control.hpp"
 #include "ads_fakes.hpp"
 #include "fixtures/world_fixture.hpp"
-#include "platform/prefs/prefs.hpp"
-#include "platform/services/document_remote_config.hpp"
+#include "platform/prefs/prefs_of.hpp"
+#include "platform/services/device/document_remote_config.hpp"
 
 namespace tw::test {
 namespace {
@@ -50,7 +50,8 @@ class RemoteDocumentTable : public WorldFixture, public ::testing::WithParamInte
 
 TEST_P(RemoteDocumentTable, GivesTheseFields) {
   const DocumentCase& c = GetParam();
-  RemoteConfigService::Install(std::make_shared<DocumentRemoteConfig>(std::make_shared<TextSource>(c.document)));
+  world.Services().Provide<RemoteConfigService>(
+      std::make_shared<DocumentRemoteConfig>(std::make_shared<TextSource>(c.document)));
   auto* remote = world.CreateNode("Remote")->AddComponent<RemoteConfigController>();
   remote->my_mediation = "scene-mediation";
   remote->ads_config = "scene-ads";
@@ -73,7 +74,6 @@ TEST_P(RemoteDocumentTable, GivesTheseFields) {
   EXPECT_EQ(remote->banner_type, c.expected.banner_type);
   EXPECT_EQ(remote->count_show_noads, c.expected.count_show_noads);
   EXPECT_EQ(remote->count_fish_to_new_scale, c.expected.count_fish_to_new_scale);
-  RemoteConfigService::Install(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,10 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
 class RemoteControllerTest : public WorldFixture {
  protected:
   RemoteControllerTest() {
-    Prefs::Install(nullptr);
-    RemoteConfigService::Install(service);
+    world.Services().Provide<RemoteConfigService>(service);
   }
-  ~RemoteControllerTest() override { RemoteConfigService::Install(nullptr); }
 
   RemoteConfigController* Make() {
     Node* node = world.CreateNode("Remote");

@@ -7,7 +7,7 @@
 #include "ads/remote_config_controller.hpp"
 #include "fixtures/world_fixture.hpp"
 #include "platform/core/world.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "platform/prefs/sqlite_prefs.hpp"
 #include "services/firebase_manager.hpp"
 #include "state/data_game_manager.hpp"
@@ -31,11 +31,10 @@ class GameRun {
   explicit GameRun(const std::filesystem::path& data_dir, std::filesystem::path assets = content::DefaultAssetsDir()) {
     auto opened = SqlitePrefs::Open(data_dir);
     EXPECT_TRUE(opened.store) << opened.error;
-    Prefs::Install(opened.store);
+    world.Services().Provide<PrefsStore>(opened.store);
     world.Scenes().Register(0, "0_Loading", [assets](World& w) { content::PlaceGameState(w, assets); });
     world.Scenes().Register(1, "1_Hub World", [](World& w) { content::PlaceHubGameState(w); });
   }
-  ~GameRun() { Prefs::Install(nullptr); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Step(1.0 / 60.0);
@@ -62,16 +61,16 @@ TEST_F(PlaceGameStateTest, FreshDataDirGetsTheDefaultRecordAndTheNextRunReadsIt)
     EXPECT_TRUE(DataGameManager::Instance()->IsFirstTimeOpenApp());
     EXPECT_EQ(DataGameManager::Instance()->BaseFishItems().size(), 12u);
     ASSERT_NE(FirebaseManager::Instance(), nullptr);
-    EXPECT_EQ(Prefs::GetString("DataGame"), kDefaults);
-    EXPECT_TRUE(Prefs::HasKey("FirstTimeOpen"));
+    EXPECT_EQ(PrefsOf(run.world.Services()).GetString("DataGame", ""), kDefaults);
+    EXPECT_TRUE(PrefsOf(run.world.Services()).HasKey("FirstTimeOpen"));
   }
   {
     GameRun run(data_dir.Path());
-    EXPECT_EQ(Prefs::GetString("DataGame"), kDefaults);
+    EXPECT_EQ(PrefsOf(run.world.Services()).GetString("DataGame", ""), kDefaults);
     ASSERT_TRUE(run.world.LoadSceneNow(0));
     run.Frames(10);
     EXPECT_FALSE(DataGameManager::Instance()->IsFirstTimeOpenApp());
-    EXPECT_EQ(Prefs::GetString("DataGame"), kDefaults);
+    EXPECT_EQ(PrefsOf(run.world.Services()).GetString("DataGame", ""), kDefaults);
   }
 }
 
@@ -99,13 +98,14 @@ TEST_F(PlaceGameStateTest, BrokenDataStopsTheRunWithoutTouchingTheSave) {
   test::ScratchDir assets;
   std::filesystem::create_directories(assets.Path() / "data");
   GameRun run(data_dir.Path(), assets.Path());
-  Prefs::SetString("DataGame", R"({"Money":900,"HookUpgradeProgress":4,"First_open":false})");
+  const char* const stored = R"({"Money":900,"HookUpgradeProgress":4,"First_open":false})";
+  PrefsOf(run.world.Services()).SetString("DataGame", stored);
   ASSERT_TRUE(run.world.LoadSceneNow(0));
   run.Frames(1);
   EXPECT_TRUE(run.world.QuitRequested());
   EXPECT_EQ(DataGameManager::Instance(), nullptr);
   EXPECT_TRUE(log.Contains("authored data: " + (assets.Path() / "data" / "ladders.json").string() + ": cannot be read"));
-  EXPECT_EQ(Prefs::GetString("DataGame"), R"({"Money":900,"HookUpgradeProgress":4,"First_open":false})");
+  EXPECT_EQ(PrefsOf(run.world.Services()).GetString("DataGame", ""), stored);
 }
 
 // The bag keeps the remote bonus-scale interval of the moment it was created; the hub's builder hands it down.

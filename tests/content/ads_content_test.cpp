@@ -11,27 +11,22 @@
 #include "ads/init_remote_dralm_ads.hpp"
 #include "ads/remote_config_controller.hpp"
 #include "fixtures/world_fixture.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "platform/services/attribution.hpp"
+#include "platform/services/device/attribution_json_lines_sink.hpp"
 #include "platform/services/local_http_server.hpp"
-#include "platform/services/remote_config.hpp"
-#include "platform/services/sim/sim_ad_network_a.hpp"
-#include "platform/services/sim/sim_ad_network_b.hpp"
 
 namespace tw::test {
 namespace {
 
 class AdsStartupTest : public WorldFixture {
  protected:
-  AdsStartupTest() { Prefs::Install(nullptr); }
-  ~AdsStartupTest() override {
-    RemoteConfigService::Install(nullptr);
-    SimAdNetworkA::Install(nullptr);
-    SimAdNetworkB::Install(nullptr);
-    Attribution::Install(nullptr);
-  }
-
-  InitRemoteDralmAds* Start(const content::AdsStartupOptions& options) {
+  /// The services the game's start would give (the remote document at `remote_config`, the default one when
+  /// empty; both ad networks answering as `behaviour` says), then the loading scene.
+  InitRemoteDralmAds* Start(const content::AdsStartupOptions& options, std::shared_ptr<AdSimBehaviour> behaviour,
+                            const std::string& remote_config = {}) {
+    ProvideRemoteConfig(world, remote_config.empty() ? content::DefaultRemoteConfigPath().string() : remote_config);
+    ProvideSimAds(world, std::move(behaviour));
     world.Scenes().Register(0, "0_Loading", [options](World& w) { content::PlaceAdsStartup(w, options); });
     world.Scenes().Register(1, "1_Hub World", [](World& w) { w.CreateNode("Hub"); });
     EXPECT_TRUE(world.LoadSceneNow(0));
@@ -48,9 +43,8 @@ class AdsStartupTest : public WorldFixture {
 
 TEST_F(AdsStartupTest, EmbeddedDefaultStartsTheAdsAndTheHubSurvivesTheLoad) {
   content::AdsStartupOptions options;
-  options.ads = content::AdsStartupMode::ScriptedFill;
   options.wait_open_ads = false;
-  InitRemoteDralmAds* gate = Start(options);
+  InitRemoteDralmAds* gate = Start(options, AdSimBehaviour::Scripted());
   ASSERT_NE(gate, nullptr);
   WaitDone(gate, 12);
   ASSERT_TRUE(gate->isLoadedDone);
@@ -86,29 +80,25 @@ TEST_F(AdsStartupTest, RemoteConfigFromAFileAndAnAttributionFile) {
   const auto dir = std::filesystem::temp_directory_path() / ("tw_ads_startup_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "remote.json") << R"({"banner_type":"1","my_mediation":{"TypeMediation":2,"IdFA":"file"}})";
-  content::AdsStartupOptions options;
-  options.remote_config = (dir / "remote.json").string();
-  options.ads = content::AdsStartupMode::NoFill;
-  options.data_dir = dir;
-  InitRemoteDralmAds* gate = Start(options);
+  auto attribution = JsonLinesAttributionSink::Open(dir);
+  ASSERT_TRUE(attribution.sink) << attribution.error;
+  world.Services().Provide<AttributionSink>(attribution.sink);
+  InitRemoteDralmAds* gate = Start({}, AdSimBehaviour::NoFill(), (dir / "remote.json").string());
   WaitDone(gate, 12);
   ASSERT_TRUE(gate->isLoadedDone);
   EXPECT_EQ(log.Count(LogLevel::Info, "Fetch completed"), 1);
   EXPECT_EQ(RemoteConfigController::Instance()->banner_type, 1);
   EXPECT_EQ(AdsControl::Instance()->Record()->IdFA, "file");
-  EXPECT_EQ(Prefs::GetString(AdsControl::kNameDefaultData), R"({"TypeMediation":2,"IdFA":"file"})");
-  Attribution::ReportAdRevenue({"admob_sdk", 0.001, "USD"});
+  EXPECT_EQ(PrefsOf(world.Services()).GetString(AdsControl::kNameDefaultData, ""),
+            R"({"TypeMediation":2,"IdFA":"file"})");
+  ReportAdRevenue(world.Services(), {"admob_sdk", 0.001, "USD"});
   EXPECT_TRUE(std::filesystem::exists(dir / "attribution.jsonl"));
-  Attribution::Install(nullptr);
   std::filesystem::remove_all(dir);
 }
 
 TEST_F(AdsStartupTest, RemoteConfigFromALocalUrl) {
   LocalHttpServer server(R"({"value_impress_ads":"4","my_mediation":{"TypeMediation":1,"IdRW":"url"}})", false);
-  content::AdsStartupOptions options;
-  options.remote_config = server.Url();
-  options.ads = content::AdsStartupMode::ScriptedFill;
-  InitRemoteDralmAds* gate = Start(options);
+  InitRemoteDralmAds* gate = Start({}, AdSimBehaviour::Scripted(), server.Url());
   WaitDone(gate, 16);
   ASSERT_TRUE(gate->isLoadedDone);
   EXPECT_EQ(log.Count(LogLevel::Info, "Fetch completed"), 1);
@@ -117,10 +107,7 @@ TEST_F(AdsStartupTest, RemoteConfigFromALocalUrl) {
 }
 
 TEST_F(AdsStartupTest, UnreachableUrlFallsBackToTheBuiltInRecord) {
-  content::AdsStartupOptions options;
-  options.remote_config = "http://127.0.0.1:1/remote.json";
-  options.ads = content::AdsStartupMode::NoFill;
-  InitRemoteDralmAds* gate = Start(options);
+  InitRemoteDralmAds* gate = Start({}, AdSimBehaviour::NoFill(), "http://127.0.0.1:1/remote.json");
   WaitDone(gate, 16);
   ASSERT_TRUE(gate->isLoadedDone);
   EXPECT_EQ(log.Count(LogLevel::Info, "Fetch failed"), 1);

@@ -10,7 +10,6 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/prefs/memory_prefs.hpp"
-#include "platform/prefs/prefs.hpp"
 
 namespace tw::test {
 namespace {
@@ -25,12 +24,11 @@ class HubAudioTest : public WorldFixture {
  protected:
   HubAudioTest() {
     AudioClip::SetAudioRoot(TW_CONTENT_AUDIO_DIR);
-    Prefs::Install(store);
   }
-  ~HubAudioTest() override { Prefs::Install(nullptr); }
 
   /// One run: a world with the sound player of the loading scene, started.
   AudioManager& Start(World& w) {
+    w.Services().Provide<PrefsStore>(store);
     w.Services().Provide<HapticPulse>(haptics);
     EXPECT_TRUE(content::PlaceAudioManager(w, content::DefaultAssetsDir()));
     w.Step(1.0 / 60);

@@ -19,7 +19,6 @@
 #include "fixtures/world_fixture.hpp"
 #include "platform/core/node.hpp"
 #include "platform/prefs/memory_prefs.hpp"
-#include "platform/prefs/prefs.hpp"
 #include "state/fish_item.hpp"
 #include "state/player_inventory.hpp"
 
@@ -42,7 +41,7 @@ class FakeCounter : public CustomerCounter {
 class HubFixture : public WorldFixture {
  protected:
   HubFixture() {
-    Prefs::Install(store);
+    world.Services().Provide<PrefsStore>(store);
     world.Scenes().Register(0, "0_Loading", [](World& w) {
       content::PlaceGameState(w);
       content::PlaceAudioManager(w, content::DefaultAssetsDir());
@@ -53,7 +52,6 @@ class HubFixture : public WorldFixture {
     });
     world.Scenes().Register(2, "2_Processing", [](World&) {});
   }
-  ~HubFixture() override { Prefs::Install(nullptr); }
 
   /// The loading scene, then the hub, both started; the launcher is idle from the hub's first frame.
   void StartHub() {

@@ -215,7 +215,7 @@ TEST_F(HubZonesTest, TheActionButtonLaunchesFromTheFishingZoneAndAdvancesTheTuto
   EXPECT_EQ(Launcher().launcherState(), HookLauncherState::Firing);
   EXPECT_FALSE(ButtonShown());
   EXPECT_EQ(TutorialMenu::Instance()->Index_tut(), 2);
-  EXPECT_EQ(Prefs::GetInt("Tutorial", -1), 2);
+  EXPECT_EQ(store->GetInt("Tutorial", -1), 2);
   // A press while the hook is out does nothing.
   Panel().InteractionButton();
   EXPECT_EQ(TutorialMenu::Instance()->Index_tut(), 2);
@@ -226,7 +226,7 @@ TEST_F(HubZonesTest, AtStepFourTheProcessingPressStoresFiveBeforeTheHubGoes) {
   Fill(1, 0);
   StandAt(ZoneX(InterationsHandler::kScalingTrigger));
   Panel().InteractionButton();
-  EXPECT_EQ(Prefs::GetInt("Tutorial", -1), 5);
+  EXPECT_EQ(store->GetInt("Tutorial", -1), 5);
   Frames(1);
   EXPECT_EQ(world.ActiveSceneName(), "2_Processing");
   EXPECT_EQ(TutorialMenu::Instance(), nullptr);

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "fixtures/world_fixture.hpp"
-#include "platform/prefs/prefs.hpp"
-#include "platform/services/local_clock_manual.hpp"
+#include "platform/prefs/prefs_of.hpp"
+#include "platform/services/memory/local_clock_manual.hpp"
 #include "platform/services/local_clock_zones.hpp"
-#include "platform/services/local_notifications_sim.hpp"
-#include "platform/services/social_login_sim.hpp"
+#include "platform/services/device/stored_local_notifications.hpp"
+#include "platform/services/sim/social_login_sim.hpp"
 
 namespace tw::test {
 namespace {
@@ -17,17 +17,15 @@ namespace {
 class PlayerServicesContentTest : public WorldFixture {
  protected:
   PlayerServicesContentTest() {
-    Prefs::Install(nullptr);
-    // What the content installs must not come from an earlier test, nor leak into a later one.
-    LocalNotifications::Install(nullptr);
-    SocialLogin::Install(nullptr);
     clock->SetLocal({2024, 5, 1, 7, 30, 0, 0});
-    LocalClock::Install(clock);
-  }
-  ~PlayerServicesContentTest() override {
-    LocalNotifications::Install(nullptr);
-    SocialLogin::Install(nullptr);
-    LocalClock::Install(nullptr);
+    world.Services().Provide<LocalClock>(clock);
+    // What the game's start gives the loading scene.
+    auto notifications = std::make_shared<StoredLocalNotifications>(services.prefs);
+    notifications->Attach(world);
+    world.Services().Provide<LocalNotifications>(notifications);
+    auto social = std::make_shared<SimSocialLogin>();
+    social->Attach(world);
+    world.Services().Provide<SocialLogin>(social);
   }
 
   std::shared_ptr<ManualLocalClock> clock =
@@ -53,8 +51,8 @@ TEST_F(PlayerServicesContentTest, ALaunchSchedulesOneSeriesAndStartsTheSocialLog
   world.Scenes().Register(1, "1_Hub World", [](World&) {});
   ASSERT_TRUE(world.LoadSceneNow(0));
   Run(2.1);
-  auto notifications = std::dynamic_pointer_cast<SimLocalNotifications>(LocalNotifications::Installed());
-  auto social = std::dynamic_pointer_cast<SimSocialLogin>(SocialLogin::Installed());
+  auto notifications = std::dynamic_pointer_cast<StoredLocalNotifications>(world.Services().Get<LocalNotifications>());
+  auto social = std::dynamic_pointer_cast<SimSocialLogin>(world.Services().Get<SocialLogin>());
   ASSERT_NE(notifications, nullptr);
   ASSERT_NE(social, nullptr);
   EXPECT_EQ(notifications->Scheduled().size(), 29u);

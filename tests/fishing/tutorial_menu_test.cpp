@@ -9,7 +9,6 @@
 #include "fixtures/world_fixture.hpp"
 #include "platform/core/node.hpp"
 #include "platform/prefs/memory_prefs.hpp"
-#include "platform/prefs/prefs.hpp"
 
 namespace tw::test {
 namespace {
@@ -40,14 +39,15 @@ struct TutorialRun {
 
 class TutorialMenuTest : public WorldFixture {
  protected:
-  TutorialMenuTest() { Prefs::Install(store); }
-  ~TutorialMenuTest() override { Prefs::Install(nullptr); }
+  TutorialMenuTest() { Share(world); }
+  /// Gives `w` the store of this run of the game.
+  void Share(World& w) { w.Services().Provide<PrefsStore>(store); }
   std::shared_ptr<MemoryPrefs> store = std::make_shared<MemoryPrefs>();
 };
 
 TEST_F(TutorialMenuTest, AFirstStartStoresStepZeroAndShowsNoHintUntilChecked) {
   TutorialRun run(world);
-  EXPECT_EQ(Prefs::GetInt("Tutorial", -1), 0);
+  EXPECT_EQ(store->GetInt("Tutorial", -1), 0);
   EXPECT_TRUE(run.Shown().empty());
   run.tutorial->CheckTut();
   EXPECT_EQ(run.Shown(), std::vector<std::string>{"move_player"});
@@ -68,7 +68,7 @@ TEST_F(TutorialMenuTest, EachStepShowsItsOwnHints) {
     run.tutorial->index_tut = c.step - 1;
     run.tutorial->NextTut();
     EXPECT_EQ(run.Shown(), c.hints);
-    EXPECT_EQ(Prefs::GetInt("Tutorial", -99), c.step);
+    EXPECT_EQ(store->GetInt("Tutorial", -99), c.step);
   }
 }
 
@@ -98,6 +98,7 @@ TEST_F(TutorialMenuTest, EachStepAdvancesOnlyFromItsOwnPlace) {
 TEST_F(TutorialMenuTest, TheStepSurvivesARestart) {
   {
     World first;
+    Share(first);
     TutorialRun run(first);
     TutorialMenu::AdvanceAtStickStep();
     TutorialMenu::AdvanceAtActionStep();
@@ -107,8 +108,9 @@ TEST_F(TutorialMenuTest, TheStepSurvivesARestart) {
   TutorialRun second(world);
   EXPECT_EQ(second.tutorial->Index_tut(), 2);
   // The stored step counts as it stands, also one the hub never advances.
-  Prefs::SetInt("Tutorial", 5);
+  store->SetInt("Tutorial", 5);
   World third;
+  Share(third);
   TutorialRun run(third);
   EXPECT_EQ(run.tutorial->Index_tut(), 5);
   TutorialMenu::AdvanceAtStickStep();

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/services/analytics.hpp"
-#include "platform/services/analytics_json_lines_sink.hpp"
-#include "platform/services/analytics_memory_sink.hpp"
+#include "platform/services/device/analytics_json_lines_sink.hpp"
+#include "platform/services/memory/analytics_memory_sink.hpp"
 #include "state/state_fixture.hpp"
 
 namespace tw {
@@ -21,14 +21,14 @@ TEST(AnalyticsEventJson, OrderedCompactLineWithTextsAndNumbers) {
             R"({"event":"Collection_11","params":{"fish_type":"Sea \"Bream\""}})");
 }
 
-TEST(Analytics, GoesToTheInstalledSinkAndIsDroppedWithoutOne) {
+TEST(Analytics, GoesToTheProvidedSinkAndIsDroppedWithoutOne) {
   auto sink = std::make_shared<MemoryAnalyticsSink>();
-  Analytics::Install(nullptr);
-  Analytics::LogEvent("Dropped_11");
-  Analytics::Install(sink);
-  Analytics::LogEvent("Fishing_11", {{"fish", "1"}});
-  Analytics::Install(nullptr);
-  Analytics::LogEvent("Dropped_11");
+  ServiceRegistry services;
+  LogAnalyticsEvent(services, "Dropped_11");
+  services.Provide<AnalyticsSink>(sink);
+  LogAnalyticsEvent(services, "Fishing_11", {{"fish", "1"}});
+  services.Provide<AnalyticsSink>(nullptr);
+  LogAnalyticsEvent(services, "Dropped_11");
   EXPECT_EQ(sink->Events(), (std::vector<AnalyticsEvent>{{"Fishing_11", {{"fish", "1"}}}}));
   sink->Clear();
   EXPECT_TRUE(sink->Events().empty());
@@ -40,9 +40,10 @@ TEST(JsonLinesAnalyticsSink, AppendsOneLinePerEventAcrossRuns) {
   for (int run = 1; run <= 2; ++run) {
     auto opened = JsonLinesAnalyticsSink::Open(folder);
     ASSERT_TRUE(opened.sink) << opened.error;
-    Analytics::Install(opened.sink);
-    Analytics::LogEvent("Fishing_11", {{"fish", std::to_string(run)}});
-    Analytics::Install(nullptr);
+    ServiceRegistry services;
+    services.Provide<AnalyticsSink>(opened.sink);
+    opened.sink.reset();
+    LogAnalyticsEvent(services, "Fishing_11", {{"fish", std::to_string(run)}});
   }
   std::ifstream in(folder / "analytics.jsonl");
   std::stringstream text;

@@ -44,7 +44,7 @@ TEST_F(FacebookManagerTest, AFailedStartIsOnlyLogged) {
 }
 
 TEST_F(FacebookManagerTest, WithoutThePlatformTheGameRunsOn) {
-  SocialLogin::Install(nullptr);
+  world.Services().Provide<SocialLogin>(nullptr);
   FacebookManager& manager = Create();
   manager.FacebookLogin();
   Frames(2);
@@ -110,7 +110,7 @@ TEST_F(FacebookManagerTest, LoginAsksForTheReadPermissionsAndLogsTheAnswer) {
   for (const Case& c : {Case{"u-1001", "User logged in successfully. UserID: u-1001"},
                         Case{std::nullopt, "User cancelled login"}}) {
     social = std::make_shared<SimSocialLogin>();
-    SocialLogin::Install(social);
+    world.Services().Provide<SocialLogin>(social);
     social->GetScript().login_user = c.user;
     log.Clear();
     FacebookManager& manager = Create();

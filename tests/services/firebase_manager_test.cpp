@@ -105,17 +105,17 @@ TEST_F(FirebaseManagerTest, EveryPlaceIsSentByItsName) {
 TEST_F(FirebaseManagerTest, StarTotalAddsEachFirstCatchAndIsStored) {
   FirebaseManager& wrapper = StartWrapper();
   wrapper.LogEventCollectionStatus("Mackerel", 2);
-  EXPECT_EQ(Prefs::GetInt("Star_unlock", -1), 2);
+  EXPECT_EQ(PrefsOf(world.Services()).GetInt("Star_unlock", -1), 2);
   wrapper.LogEventCollectionStatus("Salmon", 3);
-  EXPECT_EQ(Prefs::GetInt("Star_unlock", -1), 5);
+  EXPECT_EQ(PrefsOf(world.Services()).GetInt("Star_unlock", -1), 5);
   const auto events = analytics->Events();
   ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(events[3], (AnalyticsEvent{"Star_Unlock_11", {{"star", "5"}}}));
 
   // A damaged stored total cannot overflow the sum.
-  Prefs::SetInt("Star_unlock", 2147483647);
+  PrefsOf(world.Services()).SetInt("Star_unlock", 2147483647);
   wrapper.LogEventCollectionStatus("Tuna", 4);
-  EXPECT_EQ(Prefs::GetInt("Star_unlock", -1), 2147483647);
+  EXPECT_EQ(PrefsOf(world.Services()).GetInt("Star_unlock", -1), 2147483647);
 }
 
 // The total counts each species at its first catch, whether or not the collection screen has revealed it.
@@ -123,11 +123,11 @@ TEST_F(FirebaseManagerTest, StarTotalDoesNotWaitForTheReveal) {
   StartWrapper();
   DataGameManager& game = StartGameState();
   game.AddFishInCollection("Mackerel");
-  EXPECT_EQ(Prefs::GetInt("Star_unlock", -1), 2);
+  EXPECT_EQ(PrefsOf(world.Services()).GetInt("Star_unlock", -1), 2);
   EXPECT_EQ(game.GetTotalStarFishCollection(), 0);
   game.UnlockFishInCollection();
   game.AddFishInCollection("Salmon");
-  EXPECT_EQ(Prefs::GetInt("Star_unlock", -1), 5);
+  EXPECT_EQ(PrefsOf(world.Services()).GetInt("Star_unlock", -1), 5);
   EXPECT_EQ(analytics->Events().back(), (AnalyticsEvent{"Star_Unlock_11", {{"star", "5"}}}));
 }
 
@@ -139,11 +139,11 @@ struct FirstOpenCase {
 class FirstOpenRecord : public FirebaseManagerTest, public ::testing::WithParamInterface<FirstOpenCase> {};
 
 TEST_P(FirstOpenRecord, IsKeptOrMadeForNow) {
-  if (GetParam().stored) Prefs::SetString("FirstTimeOpen", GetParam().stored);
+  if (GetParam().stored) PrefsOf(world.Services()).SetString("FirstTimeOpen", GetParam().stored);
   FirebaseManager& wrapper = StartWrapper();
   EXPECT_EQ(Stored("FirstTimeOpen"), GetParam().written);
   EXPECT_EQ(FirstOpenDayToJson(wrapper.GetFirstOpenDay()), GetParam().written);
-  EXPECT_FALSE(Prefs::HasKey("FirstTimeOpen_corrupt"));
+  EXPECT_FALSE(PrefsOf(world.Services()).HasKey("FirstTimeOpen_corrupt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/services/local_clock_manual.hpp"
+#include "platform/services/memory/local_clock_manual.hpp"
 #include "platform/services/local_clock_zones.hpp"
 
 namespace tw {
@@ -33,7 +33,7 @@ TEST(IsoDateTime, RefusesWhatIsNotADateAndTime) {
 }
 
 TEST(IsoDateTime, NowCarriesSevenFractionDigitsAndReadsBack) {
-  const IsoDateTime now = IsoDateTime::Now();
+  const IsoDateTime now = IsoDateTime::Now(ServiceRegistry{});
   EXPECT_EQ(now.fraction.size(), 7u);
   EXPECT_FALSE(now.utc);
   const auto back = IsoDateTime::Parse(now.ToText());
@@ -41,7 +41,7 @@ TEST(IsoDateTime, NowCarriesSevenFractionDigitsAndReadsBack) {
   EXPECT_EQ(*back, now);
 }
 
-TEST(IsoDateTime, NowIsTheInstalledLocalClocksNowWithItsOffset) {
+TEST(IsoDateTime, NowIsTheWorldsLocalClocksNowWithItsOffset) {
   struct Case {
     int offset_minutes;
     CivilDateTime civil;
@@ -55,10 +55,10 @@ TEST(IsoDateTime, NowIsTheInstalledLocalClocksNowWithItsOffset) {
   for (const Case& c : cases) {
     auto clock = std::make_shared<ManualLocalClock>(std::make_shared<TableTimeZone>(c.offset_minutes), 0);
     clock->SetLocal(c.civil);
-    LocalClock::Install(clock);
-    EXPECT_EQ(IsoDateTime::Now().ToText(), c.text);
+    ServiceRegistry services;
+    services.Provide<LocalClock>(clock);
+    EXPECT_EQ(IsoDateTime::Now(services).ToText(), c.text);
   }
-  LocalClock::Install(nullptr);
 }
 
 }  // namespace

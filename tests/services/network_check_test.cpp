@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/services/reachability.hpp"
+#include "platform/services/device/interface_reachability.hpp"
 
 namespace tw {
 namespace {
@@ -24,10 +24,10 @@ TEST(NetworkCheck, CarrierDataOrALocalNetworkIsAConnection) {
        false},
   };
   for (const Case& c : cases) {
-    Reachability::Install(std::make_shared<InterfaceReachability>([&] { return c.interfaces; }));
-    EXPECT_EQ(NetworkCheck::IsConnectedToInternet(), c.connected) << c.label;
+    ServiceRegistry services;
+    services.Provide<Reachability>(std::make_shared<InterfaceReachability>([&] { return c.interfaces; }));
+    EXPECT_EQ(NetworkCheck::IsConnectedToInternet(services), c.connected) << c.label;
   }
-  Reachability::Install(nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "services/my_notification.hpp"
 #include "services/player_services_fixture.hpp"
 
@@ -181,30 +181,30 @@ TEST_F(NotificationControlTest, AsksForThePermissionOnTheFirstStartAndEveryEleve
     const int before = notifications->PermissionRequests();
     Launch();
     if (notifications->PermissionRequests() > before) asked_on.push_back(start);
-    counters.push_back(Prefs::GetInt(MyNotification::count_permission_noti));
+    counters.push_back(PrefsOf(world.Services()).GetInt(MyNotification::count_permission_noti, 0));
   }
   EXPECT_EQ(asked_on, (std::vector<int>{1, 12, 23}));
   EXPECT_EQ(counters, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1}));
 }
 
 TEST_F(NotificationControlTest, PollsThePendingPermissionWithoutHoldingUpTheSeries) {
-  auto slow = std::make_shared<SimLocalNotifications>(SimLocalNotifications::PermissionAnswer::Wait);
-  LocalNotifications::Install(slow);
+  auto slow = std::make_shared<StoredLocalNotifications>(prefs, StoredLocalNotifications::PermissionAnswer::Wait);
+  world.Services().Provide<LocalNotifications>(slow);
   slow->Attach(world);
   Start();
   Run(3);
   EXPECT_EQ(slow->Permission(), NotificationPermission::Pending);
   EXPECT_EQ(slow->Scheduled().size(), 29u);  // scheduled while the player still decides
-  EXPECT_EQ(Prefs::GetInt(MyNotification::count_permission_noti), 0);
+  EXPECT_EQ(PrefsOf(world.Services()).GetInt(MyNotification::count_permission_noti, 0), 0);
   slow->AnswerPermission(false);
   Frames(1);
-  EXPECT_EQ(Prefs::GetInt(MyNotification::count_permission_noti), 1);
+  EXPECT_EQ(PrefsOf(world.Services()).GetInt(MyNotification::count_permission_noti, 0), 1);
   EXPECT_EQ(slow->PermissionRequests(), 1);
 }
 
 TEST_F(NotificationControlTest, AStartCutOffWhileThePlayerDecidesLeavesTheCounterToAskAgain) {
-  auto slow = std::make_shared<SimLocalNotifications>(SimLocalNotifications::PermissionAnswer::Wait);
-  LocalNotifications::Install(slow);
+  auto slow = std::make_shared<StoredLocalNotifications>(prefs, StoredLocalNotifications::PermissionAnswer::Wait);
+  world.Services().Provide<LocalNotifications>(slow);
   slow->Attach(world);
   NotificationControl& control = Start();
   Frames(5);
@@ -212,7 +212,7 @@ TEST_F(NotificationControlTest, AStartCutOffWhileThePlayerDecidesLeavesTheCounte
   Frames(1);
   slow->AnswerPermission(true);
   Frames(2);
-  EXPECT_FALSE(Prefs::HasKey(MyNotification::count_permission_noti));
+  EXPECT_FALSE(PrefsOf(world.Services()).HasKey(MyNotification::count_permission_noti));
 }
 
 TEST_F(NotificationControlTest, DrawsOnlyPairsBothListsHold) {
@@ -252,11 +252,11 @@ TEST_F(NotificationControlTest, ATappedNotificationsDataComesBackFromThePlatform
 }
 
 TEST(MyNotificationWithoutService, EveryCallIsHarmless) {
-  LocalNotifications::Install(nullptr);
-  MyNotification::CreateChannel();
-  MyNotification::SendPush("t", "d", LocalDateTime{}, "d0");
-  MyNotification::CancelAll();
-  MyNotification::CancelAllScheduleNotification();
+  World world;
+  MyNotification::CreateChannel(world);
+  MyNotification::SendPush(world, "t", "d", LocalDateTime{}, "d0");
+  MyNotification::CancelAll(world);
+  MyNotification::CancelAllScheduleNotification(world);
   EXPECT_EQ(MyNotification::GetNotificationCallback(), "");
 }
 

@@ -6,11 +6,11 @@
 
 #include "fixtures/world_fixture.hpp"
 #include "platform/prefs/memory_prefs.hpp"
-#include "platform/prefs/prefs.hpp"
-#include "platform/services/local_clock_manual.hpp"
+#include "platform/prefs/prefs_of.hpp"
+#include "platform/services/memory/local_clock_manual.hpp"
 #include "platform/services/local_clock_zones.hpp"
-#include "platform/services/local_notifications_sim.hpp"
-#include "platform/services/social_login_sim.hpp"
+#include "platform/services/device/stored_local_notifications.hpp"
+#include "platform/services/sim/social_login_sim.hpp"
 
 namespace tw::test {
 
@@ -25,30 +25,22 @@ inline std::shared_ptr<TableTimeZone> CentralEurope2024() {
                                              {Civil(2024, 10, 27, 1).ToMillis(), 60}});
 }
 
-/// A headless world with a memory store, a manual local clock at 07:30 on 1 May 2024 in a zone
-/// with summer time, and the simulated
-/// notifications and social login installed and attached.
+/// A headless world with the test services, a manual local clock at 07:30 on 1 May 2024 in a zone with summer
+/// time, and the stored notifications and the simulated social login provided and attached.
 class PlayerServicesFixture : public WorldFixture {
  protected:
   PlayerServicesFixture() {
-    Prefs::Install(prefs);
     clock->SetLocal(Civil(2024, 5, 1, 7, 30));
-    LocalClock::Install(clock);
-    LocalNotifications::Install(notifications);
+    world.Services().Provide<LocalClock>(clock);
+    world.Services().Provide<LocalNotifications>(notifications);
     notifications->Attach(world);
-    SocialLogin::Install(social);
-  }
-  ~PlayerServicesFixture() override {
-    SocialLogin::Install(nullptr);
-    LocalNotifications::Install(nullptr);
-    LocalClock::Install(nullptr);
-    Prefs::Install(nullptr);
+    world.Services().Provide<SocialLogin>(social);
   }
 
-  std::shared_ptr<MemoryPrefs> prefs = std::make_shared<MemoryPrefs>();
+  std::shared_ptr<MemoryPrefs> prefs = services.prefs;
   std::shared_ptr<ManualLocalClock> clock =
       std::make_shared<ManualLocalClock>(CentralEurope2024(), 0);
-  std::shared_ptr<SimLocalNotifications> notifications = std::make_shared<SimLocalNotifications>();
+  std::shared_ptr<StoredLocalNotifications> notifications = std::make_shared<StoredLocalNotifications>(prefs);
   std::shared_ptr<SimSocialLogin> social = std::make_shared<SimSocialLogin>();
 };
 

@@ -35,7 +35,7 @@ TEST_F(DataGameManagerTest, FirstStartSavesTheDefaultsAtOnceAndOnlyThatRunIsTheF
 }
 
 TEST_F(DataGameManagerTest, TestSwitchSetsTheMoneyAtEveryStart) {
-  Prefs::SetString("DataGame", R"({"Money":12,"First_open":false})");
+  prefs->SetString("DataGame", R"({"Money":12,"First_open":false})");
   AuthoredData tables = test::SmallTables();
   tables.is_test = true;
   DataGameManager& manager = StartGameState(tables);
@@ -56,7 +56,7 @@ class MoneyClamp : public StateFixture, public ::testing::WithParamInterface<Mon
 
 TEST_P(MoneyClamp, StaysBetweenZeroAndTwoToTheThirtyFirst) {
   const MoneyCase& c = GetParam();
-  Prefs::SetString("DataGame", R"({"Money":)" + std::to_string(c.start) + "}");
+  prefs->SetString("DataGame", R"({"Money":)" + std::to_string(c.start) + "}");
   DataGameManager& manager = StartGameState();
   prefs->ResetWrites();
   manager.AddMoney(c.add);
@@ -105,7 +105,7 @@ TEST_F(DataGameManagerTest, CollectionLifeOfOneSpecies) {
 }
 
 TEST_F(DataGameManagerTest, StarTotalCountsOnlyRevealedSpeciesAndMapsUnknownNamesToTheFirst) {
-  Prefs::SetString("DataGame",
+  prefs->SetString("DataGame",
                    R"({"Dic_collect_fish":{"Mackerel":true,"Salmon":false,"Ghost":true},"First_open":false})");
   DataGameManager& manager = StartGameState();
   // Mackerel 2 + Ghost as the first species (Sardine, 1); unseen Salmon adds nothing.
@@ -124,7 +124,7 @@ class ChestFlagsAtStart : public StateFixture, public ::testing::WithParamInterf
 
 TEST_P(ChestFlagsAtStart, FollowTheMilestoneTable) {
   const ChestCase& c = GetParam();
-  if (c.stored) Prefs::SetString("DataGame", std::string(R"({"List_star_collected":)") + c.stored + "}");
+  if (c.stored) prefs->SetString("DataGame", std::string(R"({"List_star_collected":)") + c.stored + "}");
   StartGameState();
   EXPECT_NE(Stored("DataGame").find(std::string(R"("List_star_collected":)") + c.expected + "}"), std::string::npos)
       << Stored("DataGame");
@@ -162,7 +162,7 @@ class LevelsAtStart : public StateFixture, public ::testing::WithParamInterface<
 TEST_P(LevelsAtStart, FitTheLadderRows) {
   const LevelCase& c = GetParam();
   const std::string level = std::to_string(c.stored);
-  Prefs::SetString("DataGame", R"({"HookUpgradeProgress":)" + level + R"(,"BagUpgradeProgress":)" + level + "}");
+  prefs->SetString("DataGame", R"({"HookUpgradeProgress":)" + level + R"(,"BagUpgradeProgress":)" + level + "}");
   DataGameManager& manager = StartGameState();
   EXPECT_EQ(manager.GetProgressItemUpgrade(ItemType::Hook), c.expected);
   EXPECT_NE(Stored("DataGame").find(R"("HookUpgradeProgress":)" + std::to_string(c.expected)), std::string::npos);
@@ -181,12 +181,12 @@ class CorruptRecord : public StateFixture, public ::testing::WithParamInterface<
 
 TEST_P(CorruptRecord, StartsFreshAndKeepsTheUnreadableText) {
   const CorruptCase& c = GetParam();
-  Prefs::SetString("DataGame", c.text);
+  prefs->SetString("DataGame", c.text);
   DataGameManager& manager = StartGameState();
   EXPECT_EQ(manager.GetMoney(), 50);
   EXPECT_TRUE(manager.IsFirstTimeOpenApp());
   EXPECT_EQ(Stored("DataGame"), kFreshRecord);
-  EXPECT_EQ(Prefs::HasKey("DataGame_corrupt"), c.backed_up);
+  EXPECT_EQ(prefs->HasKey("DataGame_corrupt"), c.backed_up);
   if (c.backed_up) {
     EXPECT_EQ(Stored("DataGame_corrupt"), c.text);
     EXPECT_EQ(log.Count(LogLevel::Error, "Stored DataGame unreadable; kept under DataGame_corrupt"), 1);
@@ -202,14 +202,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, CorruptRecord,
 // Every unreadable text the player ever had stays somewhere: a later corruption takes the next numbered key.
 TEST_F(DataGameManagerTest, ASecondCorruptionKeepsTheFirstBackup) {
   for (const char* text : {"{bad", R"({"Money":"x"})", "{bad"}) {
-    Prefs::SetString("DataGame", text);
+    prefs->SetString("DataGame", text);
     StartGameState();
     for (const auto& root : std::vector<std::shared_ptr<Node>>(world.Roots())) world.Destroy(root.get());
     Frames(1);
   }
   EXPECT_EQ(Stored("DataGame_corrupt"), "{bad");
   EXPECT_EQ(Stored("DataGame_corrupt_2"), R"({"Money":"x"})");
-  EXPECT_FALSE(Prefs::HasKey("DataGame_corrupt_3")) << "the same text again is kept once";
+  EXPECT_FALSE(prefs->HasKey("DataGame_corrupt_3")) << "the same text again is kept once";
   EXPECT_EQ(log.Count(LogLevel::Error, "Stored DataGame unreadable; kept under DataGame_corrupt_2"), 1);
   EXPECT_EQ(Stored("DataGame"), kFreshRecord);
 }
@@ -217,7 +217,7 @@ TEST_F(DataGameManagerTest, ASecondCorruptionKeepsTheFirstBackup) {
 // A record the store cannot read is not a missing one: it is left as it is, and the run plays from defaults
 // without writing over it.
 TEST_F(DataGameManagerTest, ARecordTheStoreCannotReadIsNeverWrittenOver) {
-  Prefs::SetInt("DataGame", 7);
+  prefs->SetInt("DataGame", 7);
   StartAnalytics();
   DataGameManager& manager = StartGameState();
   EXPECT_EQ(manager.GetMoney(), 50);
@@ -226,8 +226,8 @@ TEST_F(DataGameManagerTest, ARecordTheStoreCannotReadIsNeverWrittenOver) {
   manager.UpgradeHook();
   manager.AddFishInCollection("Salmon");
   EXPECT_EQ(prefs->Writes("DataGame"), 1) << "only the test's own set";
-  EXPECT_EQ(Prefs::GetInt("DataGame", 0), 7);
-  EXPECT_FALSE(Prefs::HasKey("DataGame_corrupt"));
+  EXPECT_EQ(prefs->GetInt("DataGame", 0), 7);
+  EXPECT_FALSE(prefs->HasKey("DataGame_corrupt"));
   EXPECT_EQ(log.Count(LogLevel::Error, "Stored DataGame could not be read from the preferences store; it is kept "
                                        "as it is and this run does not save it"),
             1);
@@ -282,7 +282,7 @@ TEST_F(DataGameManagerTest, ProcessedFishCounterAddsAndSaves) {
 
 TEST_F(DataGameManagerTest, ProcessedFishCounterStopsAtTheLargestInt) {
   // A stored counter at the top of the int range must not wrap to a negative count on the next fish.
-  Prefs::SetString("DataGame", R"({"First_open":false,"Count_fish_scaled":2147483647})");
+  prefs->SetString("DataGame", R"({"First_open":false,"Count_fish_scaled":2147483647})");
   DataGameManager& manager = StartGameState();
   manager.AddCountFishScaled(1);
   EXPECT_EQ(manager.GetCountFishScaled(), 2147483647);

@@ -105,7 +105,7 @@ TEST_F(PlayerInventoryTest, RebuildsFromTheMirrorKeepingUnknownNamesAndDishValue
   const std::string stored =
       R"({"unscaledFish":[{"fish_name":"Salmon"},{"fish_name":"Ghost"}],)"
       R"("scaledFish":[{"fish_name":"Ghost","value":33.5},{"fish_name":"Mackerel","value":12}]})";
-  Prefs::SetString("DataInventory", stored);
+  prefs->SetString("DataInventory", stored);
   PlayerInventory& inventory = StartInventory();
 
   const auto& caught = inventory.GetUnscaledFishList();
@@ -132,7 +132,7 @@ TEST_F(PlayerInventoryTest, RebuildsFromTheMirrorKeepingUnknownNamesAndDishValue
 }
 
 TEST_F(PlayerInventoryTest, QueueRebuiltLongerThanTheBagCountsAsFullAndKeepsEveryFish) {
-  Prefs::SetString("DataInventory",
+  prefs->SetString("DataInventory",
                    R"({"unscaledFish":[{"fish_name":"Sardine"},{"fish_name":"Sardine"},{"fish_name":"Sardine"},)"
                    R"({"fish_name":"Sardine"}]})");
   PlayerInventory& inventory = StartInventory();
@@ -150,12 +150,12 @@ class InventoryStoredText : public PlayerInventoryTest, public ::testing::WithPa
 
 TEST_P(InventoryStoredText, UnreadableOrEmptyStartsEmptyQueues) {
   const StoredCase& c = GetParam();
-  Prefs::SetString("DataInventory", c.text);
+  prefs->SetString("DataInventory", c.text);
   PlayerInventory& inventory = StartInventory();
   EXPECT_TRUE(inventory.GetUnscaledFishList().empty());
   EXPECT_TRUE(inventory.GetScaledFishList().empty());
   EXPECT_EQ(Stored("DataInventory"), R"({"unscaledFish":[],"scaledFish":[]})");
-  EXPECT_EQ(Prefs::HasKey("DataInventory_corrupt"), c.backed_up);
+  EXPECT_EQ(prefs->HasKey("DataInventory_corrupt"), c.backed_up);
   if (c.backed_up) {
     EXPECT_EQ(Stored("DataInventory_corrupt"), c.text);
     EXPECT_EQ(log.Count(LogLevel::Error, "Stored DataInventory unreadable; kept under DataInventory_corrupt"), 1);
@@ -216,7 +216,7 @@ TEST_F(PlayerInventoryTest, RefusedDishKeepsTheCaughtFish) {
 // A bag that was never loaded is never saved: the stored fish wait for a run that can read them.
 TEST_F(PlayerInventoryTest, ABagThatWasNotLoadedIsNeverSaved) {
   const std::string stored = R"({"unscaledFish":[{"fish_name":"Salmon"}],"scaledFish":[]})";
-  Prefs::SetString("DataInventory", stored);
+  prefs->SetString("DataInventory", stored);
   auto* without_game = world.CreateNode("PlayerInventory")->AddComponent<PlayerInventory>();
   without_game->RemoveFishItemScaled(nullptr);
   without_game->CommitProcessedFish(nullptr);
@@ -225,11 +225,11 @@ TEST_F(PlayerInventoryTest, ABagThatWasNotLoadedIsNeverSaved) {
   EXPECT_EQ(Stored("DataInventory"), stored);
 
   Restart();
-  Prefs::SetInt("DataInventory", 4);
+  prefs->SetInt("DataInventory", 4);
   PlayerInventory& unreadable = StartInventory();
   EXPECT_TRUE(unreadable.AddUnScaledFish(Caught("Sardine")));
-  EXPECT_EQ(Prefs::GetInt("DataInventory", 0), 4);
-  EXPECT_FALSE(Prefs::HasKey("DataInventory_corrupt"));
+  EXPECT_EQ(prefs->GetInt("DataInventory", 0), 4);
+  EXPECT_FALSE(prefs->HasKey("DataInventory_corrupt"));
 }
 
 TEST_F(PlayerInventoryTest, SecondCopyRemovesItselfAndIsNotFound) {

@@ -18,7 +18,7 @@ namespace {
 class ShopTest : public test::StateFixture {
  protected:
   void StartHub(float money, bool with_rod = true) {
-    Prefs::SetString("DataGame", R"({"First_open":false,"Money":)" + FormatFloat(money) + "}");
+    prefs->SetString("DataGame", R"({"First_open":false,"Money":)" + FormatFloat(money) + "}");
     StartAnalytics();
     StartGameState();
     if (with_rod) {
@@ -218,7 +218,7 @@ TEST_F(ShopTest, PaidPurchaseWithoutTheRodOnTheBoatStillDeliversWhatWasPaidFor) 
 }
 
 TEST_F(ShopTest, ShopStartsFromTheSavedLevelsAndEquipsThem) {
-  Prefs::SetString("DataGame", R"({"First_open":false,"HookUpgradeProgress":1,"RodUpgradeProgress":2})");
+  prefs->SetString("DataGame", R"({"First_open":false,"HookUpgradeProgress":1,"RodUpgradeProgress":2})");
   StartAnalytics();
   StartGameState();
   Node* rod = world.CreateNode("Rod");

@@ -11,9 +11,9 @@
 
 #include "fixtures/world_fixture.hpp"
 #include "platform/prefs/memory_prefs.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "platform/services/analytics.hpp"
-#include "platform/services/analytics_memory_sink.hpp"
+#include "platform/services/memory/analytics_memory_sink.hpp"
 #include "services/firebase_manager.hpp"
 #include "state/authored_data.hpp"
 #include "state/data_game_manager.hpp"
@@ -142,12 +142,8 @@ inline AuthoredData SmallTables() {
 class StateFixture : public WorldFixture {
  protected:
   StateFixture() {
-    Prefs::Install(prefs);
-    Analytics::Install(analytics);
-  }
-  ~StateFixture() override {
-    Prefs::Install(nullptr);
-    Analytics::Install(nullptr);
+    world.Services().Provide<PrefsStore>(prefs);
+    world.Services().Provide<AnalyticsSink>(analytics);
   }
 
   /// The analytics wrapper on its own node, started.
@@ -167,7 +163,7 @@ class StateFixture : public WorldFixture {
     return *manager;
   }
 
-  std::string Stored(std::string_view key) { return Prefs::GetString(key, ""); }
+  std::string Stored(std::string_view key) { return PrefsOf(world.Services()).GetString(key, ""); }
 
   std::shared_ptr<CountingPrefs> prefs = std::make_shared<CountingPrefs>();
   std::shared_ptr<MemoryAnalyticsSink> analytics = std::make_shared<MemoryAnalyticsSink>();

@@ -13,7 +13,7 @@ using StoredRecordBounds = StateFixture;
 // reads, is unreadable text, kept under the backup key, and the game starts fresh instead of crashing every start.
 TEST_F(StoredRecordBounds, ARecordNestedPastTheDepthLimitIsKeptAsUnreadable) {
   const std::string text = R"({"Money":900,"Notes":)" + std::string(12000, '[') + std::string(12000, ']') + "}";
-  Prefs::SetString("DataGame", text);
+  prefs->SetString("DataGame", text);
   DataGameManager& manager = StartGameState();
   EXPECT_EQ(manager.GetMoney(), 50);
   EXPECT_EQ(Stored("DataGame_corrupt"), text);
@@ -25,14 +25,14 @@ TEST_F(StoredRecordBounds, ARecordNestedPastTheDepthLimitIsKeptAsUnreadable) {
 TEST_F(StoredRecordBounds, ALargeCollectionIsReadWhole) {
   std::string text = R"({"Money":900,"Dic_collect_fish":{)";
   for (int i = 0; i < 100000; ++i) text += (i ? ",\"" : "\"") + std::to_string(i) + "\":true";
-  Prefs::SetString("DataGame", text + "}}");
+  prefs->SetString("DataGame", text + "}}");
   DataGameManager& manager = StartGameState();
   EXPECT_EQ(manager.GetMoney(), 900);
   const auto& collection = manager.GetDataGame().Dic_collect_fish();
   ASSERT_GE(collection.Size(), 100000u);
   EXPECT_EQ(collection.KeyAt(0), "0");
   EXPECT_EQ(collection.KeyAt(99999), "99999");
-  EXPECT_FALSE(Prefs::HasKey("DataGame_corrupt"));
+  EXPECT_FALSE(prefs->HasKey("DataGame_corrupt"));
 }
 
 }  // namespace

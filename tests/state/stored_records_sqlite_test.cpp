@@ -16,9 +16,9 @@ class SqliteRecordsTest : public test::StateFixture {
   void OpenStore() {
     auto opened = SqlitePrefs::Open(dir.Path());
     ASSERT_TRUE(opened.store) << opened.error;
-    Prefs::Install(opened.store);
+    world.Services().Provide<PrefsStore>(opened.store);
   }
-  void CloseStore() { Prefs::Install(nullptr); }
+  void CloseStore() { world.Services().Provide<PrefsStore>(nullptr); }
 
   test::ScratchDir dir;
 };
@@ -50,7 +50,7 @@ TEST_F(SqliteRecordsTest, RecordsReadBackIdenticallyAfterAReopen) {
       R"({"unscaledFish":[{"fish_name":"Mackerel"}],"scaledFish":[{"fish_name":"Salmon","value":41.25}]})";
   EXPECT_EQ(Stored("DataGame"), game_text);
   EXPECT_EQ(Stored("DataInventory"), inventory_text);
-  EXPECT_EQ(Prefs::GetInt("Star_unlock", -1), 6);
+  EXPECT_EQ(PrefsOf(world.Services()).GetInt("Star_unlock", -1), 6);
   const std::string first_open = Stored("FirstTimeOpen");
 
   // A new run: every object gone, the file closed and opened again.
@@ -76,7 +76,7 @@ TEST_F(SqliteRecordsTest, RecordsReadBackIdenticallyAfterAReopen) {
 
 TEST_F(SqliteRecordsTest, CorruptRecordIsKeptUnderItsBackupKeyInTheFile) {
   OpenStore();
-  Prefs::SetString("DataGame", "{\"Money\":12,");
+  PrefsOf(world.Services()).SetString("DataGame", "{\"Money\":12,");
   CloseStore();
   OpenStore();
   DataGameManager& game = StartGameState();

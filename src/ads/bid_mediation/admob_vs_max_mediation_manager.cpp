@@ -3,6 +3,7 @@
 #include "ads/ads_control.hpp"
 #include "ads/bid_mediation/tier_pick.hpp"
 #include "ads/networks/ad_networks.hpp"
+#include "platform/core/world.hpp"
 
 namespace tw {
 
@@ -48,7 +49,7 @@ void AdmobVsMaxMediationManager::Apply(const BidMediationSettings& s, bool resta
 }
 
 void AdmobVsMaxMediationManager::StartMax() {
-  auto network = AuctionNetwork();
+  auto network = AuctionNetwork(GetWorld().Services());
   if (!network) return;
   max_ = network;
   // One handler per start: it removes itself when it runs, so every start is handled exactly once.
@@ -83,7 +84,7 @@ void AdmobVsMaxMediationManager::OnMaxStarted(const AdSdkConfiguration& configur
 }
 
 void AdmobVsMaxMediationManager::StartAdmob() {
-  auto network = UnitNetwork();
+  auto network = UnitNetwork(GetWorld().Services());
   if (!network) return;
   initAdmob = true;
   initingAdmob = true;

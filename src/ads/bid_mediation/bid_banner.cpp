@@ -7,7 +7,7 @@
 namespace tw {
 
 void AdmobVsMaxMediationManager::InitializeBannerAds() {
-  if (auto network = Max()) CreateAuctionBanner(network, idBNMax, isShowingBanner);
+  if (auto network = Max()) CreateAuctionBanner(GetWorld(), network, idBNMax, isShowingBanner);
 }
 
 void AdmobVsMaxMediationManager::ShowBanner() {

@@ -7,6 +7,7 @@
 #include "ads/floor_mediation/load_delays.hpp"
 #include "ads/networks/max_revenue_subscription.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
 
 namespace tw {
 namespace {
@@ -30,7 +31,7 @@ void AdmobVsMaxMediationManager::InitOpenAds() {
     events.LoadFailed.Add(this, &AdmobVsMaxMediationManager::OnOpenAdsLoadFailed);
     events.Hidden.Add(this, &AdmobVsMaxMediationManager::OnOpenAdsHidden);
     events.DisplayFailed.Add(this, &AdmobVsMaxMediationManager::OnOpenAdsDisplayFailed);
-    SubscribeMaxRevenueOnce(network, AdFormat::AppOpen);
+    SubscribeMaxRevenueOnce(GetWorld(), network, AdFormat::AppOpen);
   }
   LoadOpenAds();
 }
@@ -66,7 +67,7 @@ void AdmobVsMaxMediationManager::OnOpenAdsDisplayFailed(const std::string&, cons
 void AdmobVsMaxMediationManager::LoadAppOpenAdAdmob() {
   // The ad on screen reports its close, and the close loads the next one.
   if (openAdAdmobOnScreen) return;
-  auto network = UnitNetwork();
+  auto network = UnitNetwork(GetWorld().Services());
   if (!network) return;
   if (appOpenAdAdmob) {
     appOpenAdAdmob->Destroy();
@@ -102,9 +103,9 @@ void AdmobVsMaxMediationManager::HoldAppOpenAd(std::shared_ptr<UnitFullScreenAd>
   if (appOpenAdAdmob) appOpenAdAdmob->Destroy();
   appOpenAdAdmob = std::move(ad);
   Handle<AdmobVsMaxMediationManager> self(this);
-  appOpenAdAdmob->Paid.Add(self, [](const AdPaidValue& value) {
+  appOpenAdAdmob->Paid.Add(self, [this](const AdPaidValue& value) {
     const float revenue = static_cast<float>(value.value_micros) / 1000000.0f;
-    FirebaseEvent::LogEventAdsImpresstion(kAdmobPlatform, "", "", revenue, kAdmobPlatform);
+    FirebaseEvent::LogEventAdsImpresstion(GetWorld(), kAdmobPlatform, "", "", revenue, kAdmobPlatform);
     Log::Info("App open ad paid " + std::to_string(value.value_micros) + " " + value.currency_code + ".");
   });
   appOpenAdAdmob->ImpressionRecorded.Add(self, [] { Log::Info("App open ad recorded an impression."); });

@@ -5,6 +5,7 @@
 #include "ads/floor_mediation/load_delays.hpp"
 #include "ads/networks/ad_networks.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
 
 namespace tw {
 
@@ -48,7 +49,7 @@ void AdmobBanner::HideView() {
 
 void AdmobBanner::CreateBannerView() {
   DestroyBannerView();
-  auto network = UnitNetwork();
+  auto network = UnitNetwork(GetWorld().Services());
   if (!network) return;
   // The simulated view has one place on screen; on a phone it is the top-right corner at 320 x 50 dp.
   _bannerView = network->CreateBannerView(_adUnitId);
@@ -58,8 +59,9 @@ void AdmobBanner::CreateBannerView() {
     ++bannerRetryAttempt;
     Invoke("LoadBannerAdMobAgain", BackoffSeconds(bannerRetryAttempt), [this] { LoadBannerAdMobAgain(); });
   });
-  _bannerView->Paid.Add(self, [](const AdPaidValue& value) {
-    FirebaseEvent::LogEventAdsImpresstion(kPlatform, "", "", static_cast<float>(value.value_micros / 1000000.0f), "");
+  _bannerView->Paid.Add(self, [this](const AdPaidValue& value) {
+    FirebaseEvent::LogEventAdsImpresstion(GetWorld(), kPlatform, "", "",
+                                          static_cast<float>(value.value_micros / 1000000.0f), "");
   });
 }
 

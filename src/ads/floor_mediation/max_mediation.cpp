@@ -4,10 +4,11 @@
 
 #include "ads/ads_control.hpp"
 #include "ads/floor_mediation/load_delays.hpp"
-#include "ads/networks/max_revenue_subscription.hpp"
+#include "ads/networks/ad_networks.hpp"
 #include "ads/networks/auction_banner.hpp"
 #include "ads/networks/auction_full_screen_events.hpp"
-#include "ads/networks/ad_networks.hpp"
+#include "ads/networks/max_revenue_subscription.hpp"
+#include "platform/core/world.hpp"
 
 namespace tw {
 
@@ -20,7 +21,7 @@ void MaxMediation::Init(const std::string& maxSDKKey, const std::string& idFaMax
   idOpenAds = idOpen;
   // A later record only changes the units: the SDK starts once and its events are subscribed once.
   if (initMax) return;
-  auto network = AuctionNetwork();
+  auto network = AuctionNetwork(GetWorld().Services());
   if (!network) return;
   initMax = true;
   network_ = network;
@@ -51,7 +52,7 @@ void MaxMediation::InitOpenAds(const std::shared_ptr<AuctionAdNetwork>& network)
   auto& events = network->Events(AdFormat::AppOpen);
   events.Loaded.Add(this, &MaxMediation::OnOpenAdsLoaded);
   events.Hidden.Add(this, &MaxMediation::OnOpenAdsHidden);
-  SubscribeMaxRevenueOnce(network, AdFormat::AppOpen);
+  SubscribeMaxRevenueOnce(GetWorld(), network, AdFormat::AppOpen);
   events.DisplayFailed.Add(this, &MaxMediation::OnOpenAdsDisplayFailed);
   events.LoadFailed.Add(this, &MaxMediation::OnOpenAdsLoadFailed);
   LoadOpenAds();
@@ -70,7 +71,7 @@ void MaxMediation::InitializeRewardedAds(const std::shared_ptr<AuctionAdNetwork>
 }
 
 void MaxMediation::InitializeBannerAds(const std::shared_ptr<AuctionAdNetwork>& network) {
-  CreateAuctionBanner(network, idBNMax, isShowingBanner);
+  CreateAuctionBanner(GetWorld(), network, idBNMax, isShowingBanner);
 }
 
 // --- loads ---

@@ -21,7 +21,7 @@ void NativeAdHolder::FetchAd() {
       if (holder && holder->fetch_serial_ == serial) holder->Deliver(answer);
     });
   };
-  std::shared_ptr<NativeAdService> service = NativeAds();
+  std::shared_ptr<NativeAdService> service = NativeAds(GetWorld().Services());
   if (!service) {
     deliver(NativePanelAnswer{std::nullopt, "no native ad service"});
     return;

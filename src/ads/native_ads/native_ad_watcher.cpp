@@ -6,7 +6,7 @@
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 #include "platform/json/number_text.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
 
 namespace tw {
 
@@ -43,7 +43,7 @@ void NativeAdWatcher::Unsubscribe(NativeAdHolder* holder) {
 void NativeAdWatcher::CheckAndEnsureAd() {
   NativeAdHolder* holder = nativeAdHolder.Get();
   if (!holder) return;
-  const float stamp = Prefs::GetFloat(holder->tag, -1);
+  const float stamp = PrefsOf(GetWorld().Services()).GetFloat(holder->tag, -1);
   // A stamp from an earlier run may lie ahead of this run's clock: the age is negative then, never stale.
   const double age = stamp < 0 ? std::numeric_limits<double>::infinity()
                                : GetWorld().GetTime().real_time_since_startup - static_cast<double>(stamp);
@@ -86,7 +86,7 @@ void NativeAdWatcher::OnAdLoaded(NativeAdHolder& /*sender*/, const NativeAdLoadR
   holder->SetLoaded(true);
   const float now = static_cast<float>(GetWorld().GetTime().real_time_since_startup);
   // The preferences store is write-through: the set is on disk when it returns, so there is nothing to flush.
-  Prefs::SetFloat(holder->tag, now);
+  PrefsOf(GetWorld().Services()).SetFloat(holder->tag, now);
   StopLoadTimeout();
   if (Node* view = holder->adView.Get()) {
     Log::Error(view->Name());

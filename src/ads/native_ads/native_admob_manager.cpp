@@ -17,7 +17,7 @@ void NativeAdmobManager::RequestNativeAd(int at) {
     isLoadingNativeAds = false;
     return;
   }
-  std::shared_ptr<NativeAdService> service = NativeAds();
+  std::shared_ptr<NativeAdService> service = NativeAds(GetWorld().Services());
   if (!service) {
     // Without the network nothing could ever answer, and walking the list would never pause.
     Log::Error("NativeAdmobManager: no native ad network installed");

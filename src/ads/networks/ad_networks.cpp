@@ -2,10 +2,14 @@
 
 namespace tw {
 
-std::shared_ptr<AuctionAdNetwork> AuctionNetwork() { return AuctionAdNetwork::Installed(); }
+std::shared_ptr<AuctionAdNetwork> AuctionNetwork(const ServiceRegistry& services) {
+  return services.Get<AuctionAdNetwork>();
+}
 
-std::shared_ptr<UnitAdNetwork> UnitNetwork() { return UnitAdNetwork::Installed(); }
+std::shared_ptr<UnitAdNetwork> UnitNetwork(const ServiceRegistry& services) { return services.Get<UnitAdNetwork>(); }
 
-std::shared_ptr<NativeAdService> NativeAds() { return NativeAdService::Installed(); }
+std::shared_ptr<NativeAdService> NativeAds(const ServiceRegistry& services) {
+  return services.Get<NativeAdService>();
+}
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include "ads/firebase_event.hpp"
 #include "ads/networks/ad_networks.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
 
 namespace tw {
 
@@ -28,7 +29,7 @@ AdmobFullScreenSlot::AdmobFullScreenSlot(AdFormat format, Component& owner,
 
 void AdmobFullScreenSlot::Load(const std::string& id) {
   if (loading_) return;
-  auto network = UnitNetwork();
+  auto network = UnitNetwork(owner_->GetWorld().Services());
   if (!network) return;
   loading_ = true;
   Destroy();
@@ -60,8 +61,9 @@ void AdmobFullScreenSlot::Hold(std::shared_ptr<UnitFullScreenAd> ad) {
   on_screen_ = false;
   const bool inter = Interstitial();
   const Handle<Component> owner = Owner();
-  ad_->Paid.Add(owner, [](const AdPaidValue& value) {
-    FirebaseEvent::LogEventAdsImpresstion(kPlatform, "", "", static_cast<float>(value.value_micros / 1000000.0f), "");
+  ad_->Paid.Add(owner, [this](const AdPaidValue& value) {
+    FirebaseEvent::LogEventAdsImpresstion(owner_->GetWorld(), kPlatform, "", "",
+                                          static_cast<float>(value.value_micros / 1000000.0f), "");
   });
   ad_->ImpressionRecorded.Add(owner, [inter] {
     Log::Info(inter ? "Interstitial ad recorded an impression." : "Rewarded ad recorded an impression.");

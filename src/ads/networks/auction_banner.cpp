@@ -4,8 +4,9 @@
 
 namespace tw {
 
-void CreateAuctionBanner(const std::shared_ptr<AuctionAdNetwork>& network, const std::string& unit, bool shown) {
-  SubscribeMaxRevenueOnce(network, AdFormat::Banner);
+void CreateAuctionBanner(World& world, const std::shared_ptr<AuctionAdNetwork>& network, const std::string& unit,
+                         bool shown) {
+  SubscribeMaxRevenueOnce(world, network, AdFormat::Banner);
   network->CreateBanner(unit, "top_right");
   network->SetBannerExtraParameter(unit, "adaptive_baner", "true");
   // A show asked for before the SDK had started must not be lost when the banner appears.

@@ -46,7 +46,7 @@ void SubscribeAuctionFullScreen(Component& owner, const std::shared_ptr<AuctionA
       if (AdsControl* hub = AdsControl::Instance()) hub->isGetReward = true;
     });
   }
-  SubscribeMaxRevenueOnce(network, format);
+  SubscribeMaxRevenueOnce(owner.GetWorld(), network, format);
 }
 
 }  // namespace tw

@@ -26,17 +26,19 @@ bool SameNetwork(const std::weak_ptr<AuctionAdNetwork>& a, const std::shared_ptr
 
 }  // namespace
 
-void ReportMaxRevenue(const AdInfo& info) {
-  FirebaseEvent::LogEventAdsImpresstion("applovin_max_sdk", info.unit_id, info.format, info.revenue, info.network_name);
+void ReportMaxRevenue(World& world, const AdInfo& info) {
+  FirebaseEvent::LogEventAdsImpresstion(world, "applovin_max_sdk", info.unit_id, info.format, info.revenue,
+                                        info.network_name);
 }
 
-void SubscribeMaxRevenueOnce(const std::shared_ptr<AuctionAdNetwork>& network, AdFormat format) {
+void SubscribeMaxRevenueOnce(World& world, const std::shared_ptr<AuctionAdNetwork>& network, AdFormat format) {
   auto& registry = Registry();
   std::erase_if(registry, [](const Subscribed& s) { return s.network.expired(); });
   for (const Subscribed& s : registry)
     if (s.format == format && SameNetwork(s.network, network)) return;
   registry.push_back(Subscribed{network, format});
-  auto report = [](const std::string&, const AdInfo& info) { ReportMaxRevenue(info); };
+  // The network is one of the world's services, so the world outlives its handlers.
+  auto report = [w = &world](const std::string&, const AdInfo& info) { ReportMaxRevenue(*w, info); };
   if (format == AdFormat::Banner) {
     network->Banner.RevenuePaid.Add(report);
   } else {

@@ -42,7 +42,8 @@ bool MeasureLength(AudioClip& clip) {
     Uint32 bytes = 0;
     if (!SDL_LoadWAV(path.c_str(), &wav, &buffer, &bytes)) return false;
     int frame_bytes = (SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
-    clip.length = frame_bytes > 0 && wav.freq > 0 ? static_cast<float>(bytes) / frame_bytes / wav.freq : 0;
+    clip.length =
+        frame_bytes > 0 && wav.freq > 0 ? static_cast<float>(static_cast<double>(bytes) / frame_bytes / wav.freq) : 0;
     SDL_FreeWAV(buffer);
     return true;
   }
@@ -58,7 +59,7 @@ bool MeasureLength(AudioClip& clip) {
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) return false;
   int frame_bytes = (SDL_AUDIO_BITSIZE(format) / 8) * channels;
-  clip.length = static_cast<float>(chunk->alen) / frame_bytes / freq;
+  clip.length = static_cast<float>(static_cast<double>(chunk->alen) / frame_bytes / freq);
   Mix_FreeChunk(chunk);
   return true;
 }

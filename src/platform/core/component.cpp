@@ -24,17 +24,19 @@ bool Component::IsRunning() const {
   return enabled_ && !destroy_requested_ && node_->ActiveInTree();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return GetWorld().StartRoutine(*this, std::move(routine)); }
-void Component::StopRoutine(RoutineHandle handle) { GetWorld().StopRoutine(handle); }
-void Component::StopAllRoutines() { GetWorld().StopRoutinesOf(*this); }
-bool Component::IsRoutineRunning(RoutineHandle handle) const { return GetWorld().IsRoutineRunning(handle); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+  return GetWorld().scheduler_.StartRoutine(*this, std::move(routine));
+}
+void Component::StopRoutine(RoutineHandle handle) { GetWorld().scheduler_.StopRoutine(handle); }
+void Component::StopAllRoutines() { GetWorld().scheduler_.StopRoutinesOf(*this); }
+bool Component::IsRoutineRunning(RoutineHandle handle) const { return GetWorld().scheduler_.IsRoutineRunning(handle); }
 
 void Component::Invoke(std::string name, double delay_seconds, std::function<void()> fn) {
-  GetWorld().Invoke(*this, std::move(name), delay_seconds, std::move(fn));
+  GetWorld().scheduler_.Invoke(*this, std::move(name), delay_seconds, std::move(fn));
 }
-void Component::CancelInvoke(std::string_view name) { GetWorld().CancelInvoke(*this, name, false); }
-void Component::CancelInvoke() { GetWorld().CancelInvoke(*this, {}, true); }
-bool Component::IsInvoking(std::string_view name) const { return GetWorld().IsInvoking(*this, name, false); }
-bool Component::IsInvoking() const { return GetWorld().IsInvoking(*this, {}, true); }
+void Component::CancelInvoke(std::string_view name) { GetWorld().scheduler_.CancelInvoke(*this, name, false); }
+void Component::CancelInvoke() { GetWorld().scheduler_.CancelInvoke(*this, {}, true); }
+bool Component::IsInvoking(std::string_view name) const { return GetWorld().scheduler_.IsInvoking(*this, name, false); }
+bool Component::IsInvoking() const { return GetWorld().scheduler_.IsInvoking(*this, {}, true); }
 
 }  // namespace tw

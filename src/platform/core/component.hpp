@@ -65,17 +65,18 @@ class Component : public Object {
   bool IsInvoking(std::string_view name) const;
   bool IsInvoking() const;
 
-  template <class T>
-  Handle<T> HandleTo(T* self) const { return Handle<T>(self); }
-
  protected:
   Component() = default;
 
  private:
   friend class Node;
   friend class World;
+  friend class Scheduler;
   Node* node_ = nullptr;  // owner; a component never outlives its node
   std::uint64_t sequence_ = 0;
+  std::size_t slot_ = 0;                 // index in the world's running list, once merged into it
+  bool listed_ = false;                  // in the world's running list
+  mutable std::uint32_t scheduled_ = 0;  // routines and delayed calls it owns (the scheduler keeps the count)
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

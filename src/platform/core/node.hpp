@@ -141,6 +141,7 @@ class Node : public Object {
   bool active_flag_ = true;
   bool destroy_requested_ = false;
   bool persistent_ = false;  // survives scene loads (only meaningful on roots)
+  bool children_to_compact_ = false;  // a child's destroy took effect this batch
   int scene_ = 0;            // the scene this root belongs to
   std::uint64_t sequence_ = 0;
   Node* parent_ = nullptr;

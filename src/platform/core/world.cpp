@@ -5,41 +5,23 @@
 #include <exception>
 #include <string>
 
+#include "platform/core/guarded_call.hpp"
 #include "platform/core/log.hpp"
 
 namespace tw {
 namespace {
 
-World* g_current = nullptr;
 constexpr int kMaxPhysicsStepsPerFrame = 8;
-
-// Runs one component callback behind the failure boundary; the label is built only when something was thrown.
-template <class F>
-void Call(Component& c, const char* callback, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Error(std::string(c.TypeName()) + "." + callback + " on '" + c.GetNode().Name() + "' failed: " + e.what());
-  } catch (...) {
-    Log::Error(std::string(c.TypeName()) + "." + callback + " on '" + c.GetNode().Name() + "' failed");
-  }
-}
 
 }  // namespace
 
 bool World::Live(const Component* c) { return !c->IsDestroyed() && !c->destroy_requested_; }
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() = default;
 
 World::~World() {
   DestroyRoots(true);
-  for (auto& r : routines_)
-    if (r.co) r.co.destroy();
-  routines_.clear();
-  if (g_current == this) g_current = previous_;
 }
-
-World* World::Current() { return g_current; }
 
 void World::Guard(std::string_view what, const std::function<void()>& fn) {
   try {
@@ -69,19 +51,39 @@ void World::Step(double raw_delta) {
   ++time_.frame;
 
   queue_.Drain();
-  for (std::size_t i = 0; i < systems_.size(); ++i) Guard("input", [&] { systems_[i].system->Input(*this); });
+  RunSystems("input", [&](WorldSystem& s) { s.Input(*this); });
   RunPhysics();
   RunPendingStarts();
-  RunFrameCallbacks();
-  RunRoutines(false);
-  RunInvokes();
-  for (std::size_t i = 0; i < systems_.size(); ++i) Guard("tweens", [&] { systems_[i].system->Tweens(*this); });
-  RunAfterFrameCallbacks();
-  for (std::size_t i = 0; i < systems_.size(); ++i) Guard("after frame", [&] { systems_[i].system->AfterFrame(*this); });
+  RunComponents("OnFrame", [](Component& c) { c.OnFrame(); });
+  scheduler_.RunRoutines(false);
+  scheduler_.RunInvokes();
+  RunSystems("tweens", [&](WorldSystem& s) { s.Tweens(*this); });
+  RunComponents("OnAfterFrame", [](Component& c) { c.OnAfterFrame(); });
+  RunSystems("after frame", [&](WorldSystem& s) { s.AfterFrame(*this); });
   FinishDestroys();
   ApplyPendingLoad();
-  for (std::size_t i = 0; i < systems_.size(); ++i) Guard("render", [&] { systems_[i].system->Render(*this); });
+  RunSystems("render", [&](WorldSystem& s) { s.Render(*this); });
   in_step_ = false;
+}
+
+template <class Hook>
+void World::RunSystems(std::string_view what, Hook&& hook) {
+  for (std::size_t i = 0; i < systems_.size(); ++i) {
+    WorldSystem* system = systems_[i].system.get();
+    Guard(what, [&] { hook(*system); });
+    // A hook may add a system (EnsureSystem from a callback) in front of this one: carry on after this one.
+    while (systems_[i].system.get() != system) ++i;
+  }
+}
+
+template <class Callback>
+void World::RunComponents(const char* what, Callback&& callback) {
+  MergeAdded();
+  // By index, as the list is only ever changed outside these walks: components added meanwhile wait in added_.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->IsRunning()) GuardedCall(*c, what, [&] { callback(*c); });
+  }
 }
 
 void World::RunPhysics() {
@@ -91,14 +93,10 @@ void World::RunPhysics() {
   while (physics_accumulator_ >= time_.fixed_delta && steps < kMaxPhysicsStepsPerFrame) {
     physics_accumulator_ -= time_.fixed_delta;
     ++steps;
-    MergeAdded();
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i];
-      if (c->started_ && c->IsRunning()) Call(*c, "OnPhysicsStep", [&] { c->OnPhysicsStep(); });
-    }
-    for (std::size_t i = 0; i < systems_.size(); ++i) Guard("physics step", [&] { systems_[i].system->PhysicsStep(*this, time_.fixed_delta); });
+    RunComponents("OnPhysicsStep", [](Component& c) { c.OnPhysicsStep(); });
+    RunSystems("physics step", [&](WorldSystem& s) { s.PhysicsStep(*this, time_.fixed_delta); });
     ++time_.physics_steps;
-    RunRoutines(true);
+    scheduler_.RunRoutines(true);
   }
   // A long hitch is not made up for later: the simulation slows down rather than spiralling.
   if (steps == kMaxPhysicsStepsPerFrame && physics_accumulator_ > time_.fixed_delta) physics_accumulator_ = 0;
@@ -110,10 +108,10 @@ void World::RunPendingStarts() {
   std::vector<Component*> batch;
   batch.swap(pending_start_);
   SortByOrder(batch);
-  RunStarts(std::move(batch));
+  RunStarts(batch);
 }
 
-void World::RunStarts(std::vector<Component*> batch) {
+void World::RunStarts(const std::vector<Component*>& batch) {
   for (Component* c : batch) {
     if (c->IsDestroyed() || c->destroy_requested_ || c->started_) continue;
     if (!c->created_ || !c->IsRunning()) {
@@ -121,41 +119,27 @@ void World::RunStarts(std::vector<Component*> batch) {
       continue;
     }
     c->started_ = true;
-    Call(*c, "OnStart", [&] { c->OnStart(); });
-  }
-}
-
-void World::RunFrameCallbacks() {
-  MergeAdded();
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->IsRunning()) Call(*c, "OnFrame", [&] { c->OnFrame(); });
-  }
-}
-
-void World::RunAfterFrameCallbacks() {
-  MergeAdded();
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->IsRunning()) Call(*c, "OnAfterFrame", [&] { c->OnAfterFrame(); });
+    GuardedCall(*c, "OnStart", [&] { c->OnStart(); });
   }
 }
 
 void World::SendFocus(bool has_focus) {
   for (Component* c : LiveSnapshot())
-    if (Live(c) && c->created_ && c->IsRunning()) Call(*c, "OnFocus", [&] { c->OnFocus(has_focus); });
+    if (Live(c) && c->created_ && c->IsRunning()) GuardedCall(*c, "OnFocus", [&] { c->OnFocus(has_focus); });
 }
 
 void World::SendPause(bool paused) {
   for (Component* c : LiveSnapshot())
-    if (Live(c) && c->created_ && c->IsRunning()) Call(*c, "OnPause", [&] { c->OnPause(paused); });
+    if (Live(c) && c->created_ && c->IsRunning()) GuardedCall(*c, "OnPause", [&] { c->OnPause(paused); });
 }
 
 std::vector<Component*> World::LiveSnapshot() const {
   // A copy, so a callback that adds components (or a send from inside a frame) never disturbs a running walk.
-  std::vector<Component*> all = components_;
-  for (Component* c : added_)
-    if (std::find(all.begin(), all.end(), c) == all.end()) all.push_back(c);
+  std::vector<Component*> all;
+  all.reserve(components_.size() - component_holes_ + added_.size());
+  for (Component* c : components_)
+    if (c) all.push_back(c);
+  all.insert(all.end(), added_.begin(), added_.end());
   SortByOrder(all);
   return all;
 }
@@ -167,9 +151,9 @@ void World::DeliverContact(Node& node, ContactPhase phase, const Contact2D& cont
   for (Component* c : targets) {
     if (!c->created_ || !c->IsRunning()) continue;
     switch (phase) {
-      case ContactPhase::Begin: Call(*c, "OnContactBegin", [&] { c->OnContactBegin(contact); }); break;
-      case ContactPhase::Stay: Call(*c, "OnContactStay", [&] { c->OnContactStay(contact); }); break;
-      case ContactPhase::End: Call(*c, "OnContactEnd", [&] { c->OnContactEnd(contact); }); break;
+      case ContactPhase::Begin: GuardedCall(*c, "OnContactBegin", [&] { c->OnContactBegin(contact); }); break;
+      case ContactPhase::Stay: GuardedCall(*c, "OnContactStay", [&] { c->OnContactStay(contact); }); break;
+      case ContactPhase::End: GuardedCall(*c, "OnContactEnd", [&] { c->OnContactEnd(contact); }); break;
     }
   }
 }
@@ -234,19 +218,19 @@ void World::SortByOrder(std::vector<Component*>& list) { std::stable_sort(list.b
 void World::SendCreate(Component& c) {
   if (c.created_ || !Live(&c)) return;
   c.created_ = true;
-  Call(c, "OnCreate", [&] { c.OnCreate(); });
+  GuardedCall(c, "OnCreate", [&] { c.OnCreate(); });
 }
 
 void World::SendEnable(Component& c) {
   if (!c.created_ || c.enable_sent_ || !Live(&c) || !c.IsRunning()) return;
   c.enable_sent_ = true;
-  Call(c, "OnEnable", [&] { c.OnEnable(); });
+  GuardedCall(c, "OnEnable", [&] { c.OnEnable(); });
 }
 
 void World::SendDisable(Component& c) {
   if (!c.enable_sent_) return;
   c.enable_sent_ = false;
-  Call(c, "OnDisable", [&] { c.OnDisable(); });
+  GuardedCall(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void World::RunCreateAndEnable(std::vector<Component*> batch) {
@@ -262,7 +246,8 @@ void World::RunCreateAndEnable(std::vector<Component*> batch) {
 }
 
 void World::CollectSubtree(Node& node, std::vector<Component*>& out, bool only_active) {
-  if (only_active && !node.active_flag_) return;
+  // A destroyed child lingers in its parent's list until the end of its destroy batch.
+  if (node.destroyed_ || (only_active && !node.active_flag_)) return;
   for (auto& c : node.components_) out.push_back(c.get());
   for (auto& child : node.children_) CollectSubtree(*child, out, only_active);
 }
@@ -279,129 +264,38 @@ void World::Deactivate(Node& node) {
   CollectSubtree(node, list, false);
   for (Component* c : list) {
     SendDisable(*c);
-    StopRoutinesOf(*c);
+    scheduler_.StopRoutinesOf(*c);
   }
 }
 
 void World::MergeAdded() {
   if (added_.empty()) return;
-  for (Component* c : added_) {
-    if (c->IsDestroyed()) continue;
-    components_.insert(std::upper_bound(components_.begin(), components_.end(), c, RunsBefore), c);
+  std::vector<Component*> fresh;
+  fresh.swap(added_);
+  SortByOrder(fresh);
+  // Trailing holes go first, so the common case (everything new runs after everything listed) is an append.
+  while (!components_.empty() && !components_.back()) {
+    components_.pop_back();
+    --component_holes_;
   }
-  added_.clear();
-}
-
-void World::Destroy(Node* node, double delay_seconds) {
-  if (!node || node->IsDestroyed()) return;
-  if (delay_seconds > 0) {
-    delayed_destroys_.push_back({node->GetHandle(), time_.time + delay_seconds});
+  if (components_.empty() || RunsBefore(components_.back(), fresh.front())) {
+    for (Component* c : fresh) {
+      c->slot_ = components_.size();
+      c->listed_ = true;
+      components_.push_back(c);
+    }
     return;
   }
-  RequestDestroy(*node);
-}
-
-void World::Destroy(Component* component) {
-  if (!component || component->IsDestroyed() || component->destroy_requested_) return;
-  component->destroy_requested_ = true;
-  component_destroy_queue_.push_back(component);
-}
-
-void World::RequestDestroy(Node& node) {
-  if (node.destroy_requested_) return;
-  std::vector<Node*> stack{&node};
-  while (!stack.empty()) {
-    Node* n = stack.back();
-    stack.pop_back();
-    n->destroy_requested_ = true;
-    for (auto& c : n->components_) c->destroy_requested_ = true;
-    for (auto& child : n->children_) stack.push_back(child.get());
-  }
-  destroy_queue_.push_back(node.GetHandle());
-}
-
-void World::FinishDestroys() {
-  for (auto it = delayed_destroys_.begin(); it != delayed_destroys_.end();) {
-    if (it->due <= time_.time) {
-      if (Node* n = it->node.Get()) RequestDestroy(*n);
-      it = delayed_destroys_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  // Destroyed callbacks may destroy more; keep going until nothing is left.
-  while (!destroy_queue_.empty() || !component_destroy_queue_.empty()) {
-    std::vector<Component*> comps;
-    comps.swap(component_destroy_queue_);
-    for (Component* c : comps)
-      if (!c->IsDestroyed()) DestroyComponentNow(*c);
-    std::vector<Handle<Node>> nodes;
-    nodes.swap(destroy_queue_);
-    // Through handles: a node already destroyed with an earlier subtree of this batch reads empty.
-    for (auto& h : nodes)
-      if (Node* n = h.Get()) DestroyNow(*n);
-  }
-}
-
-void World::DestroyComponentNow(Component& c) {
-  SendDisable(c);
-  if (c.created_) Call(c, "OnDestroy", [&] { c.OnDestroy(); });
-  StopRoutinesOf(c);
-  CancelInvoke(c, {}, true);
-  c.destroyed_ = true;
-  std::erase(components_, &c);
-  std::erase(added_, &c);
-  std::erase(pending_start_, &c);
-  std::erase(batch_, &c);
-  auto& list = c.node_->components_;
-  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
-  if (it != list.end()) list.erase(it);
-}
-
-void World::DestroyNow(Node& node) {
-  std::shared_ptr<Node> keep;
-  {
-    auto& list = node.parent_ ? node.parent_->children_ : roots_;
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &node; });
-    if (it != list.end()) keep = *it;
-  }
-  std::vector<Component*> comps;
-  CollectSubtree(node, comps, false);
-  for (Component* c : comps) SendDisable(*c);
-  for (Component* c : comps)
-    if (c->created_ && !c->IsDestroyed()) Call(*c, "OnDestroy", [&] { c->OnDestroy(); });
-
-  std::vector<Node*> nodes;
-  std::vector<Node*> stack{&node};
-  while (!stack.empty()) {
-    Node* n = stack.back();
-    stack.pop_back();
-    nodes.push_back(n);
-    for (auto& child : n->children_) stack.push_back(child.get());
-  }
-  for (Node* n : nodes)
-    for (std::size_t i = 0; i < systems_.size(); ++i) Guard("node destroyed", [&] { systems_[i].system->NodeDestroyed(*this, *n); });
-
-  // Comps may have grown if a destroyed callback added components; collect again before marking.
-  comps.clear();
-  CollectSubtree(node, comps, false);
-  for (Component* c : comps) {
-    StopRoutinesOf(*c);
-    CancelInvoke(*c, {}, true);
-    c->destroyed_ = true;
-  }
-  for (Node* n : nodes) n->destroyed_ = true;
-  std::erase_if(components_, [](Component* c) { return c->IsDestroyed(); });
-  std::erase_if(added_, [](Component* c) { return c->IsDestroyed(); });
-  std::erase_if(pending_start_, [](Component* c) { return c->IsDestroyed(); });
-  std::erase_if(batch_, [](Component* c) { return c->IsDestroyed(); });
-  std::erase_if(component_destroy_queue_, [](Component* c) { return c->IsDestroyed(); });
-
-  if (node.parent_) {
-    std::erase_if(node.parent_->children_, [&](auto& p) { return p.get() == &node; });
-    node.parent_ = nullptr;
-  } else {
-    std::erase_if(roots_, [&](auto& p) { return p.get() == &node; });
+  std::erase(components_, nullptr);
+  std::vector<Component*> merged;
+  merged.reserve(components_.size() + fresh.size());
+  std::merge(components_.begin(), components_.end(), fresh.begin(), fresh.end(), std::back_inserter(merged),
+             RunsBefore);
+  components_.swap(merged);
+  component_holes_ = 0;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    components_[i]->slot_ = i;
+    components_[i]->listed_ = true;
   }
 }
 
@@ -559,156 +453,15 @@ void World::LoadSceneInfo(const SceneInfo& scene) {
     batch.swap(batch_);
     RunCreateAndEnable(batch);
     SortByOrder(batch);
-    std::erase_if(pending_start_, [&](Component* c) { return std::find(batch.begin(), batch.end(), c) != batch.end(); });
-    RunStarts(std::move(batch));
+    // The scene's own starts run now, in one pass, not again from the pending list.
+    std::vector<Component*> members = batch;
+    std::sort(members.begin(), members.end(), std::less<Component*>());
+    std::erase_if(pending_start_, [&](Component* c) {
+      return std::binary_search(members.begin(), members.end(), c, std::less<Component*>());
+    });
+    RunStarts(batch);
   }
-  for (std::size_t i = 0; i < systems_.size(); ++i) Guard("scene loaded", [&] { systems_[i].system->SceneLoaded(*this); });
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// Routines
-
-RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
-  Routine::CoHandle co = routine.Release();
-  if (!co) return {};
-  if (!Live(&owner) || !owner.node_->ActiveInTree()) {
-    Log::Warning(std::string("routine not started: ") + std::string(owner.TypeName()) + " on '" +
-                 owner.GetNode().Name() + "' is inactive");
-    co.destroy();
-    return {};
-  }
-  co.promise().world = this;
-  RoutineHandle handle{++next_routine_id_};
-  routines_.push_back({handle.id, Handle<Component>(&owner), {}});
-  Resume(handle.id, co);
-  return handle;
-}
-
-void World::Resume(std::uint64_t id, Routine::CoHandle co) {
-  co.resume();
-  if (!co.promise().error.empty()) {
-    std::string where = "a routine";
-    for (auto& e : routines_)
-      if (e.id == id)
-        if (Component* owner = e.owner.Get())
-          where = "a routine of " + std::string(owner->TypeName()) + " on '" + owner->GetNode().Name() + "'";
-    Log::Error(where + " failed: " + co.promise().error);
-    co.promise().error.clear();
-  }
-  // The list may have grown (the routine started others) or the routine may have been stopped while it ran.
-  for (auto& e : routines_) {
-    if (e.id != id) continue;
-    if (co.promise().done) {
-      e.id = 0;
-      break;
-    }
-    e.co = co;
-    return;
-  }
-  co.destroy();
-}
-
-bool World::ResumeIfDue(RoutineEntry& e, bool physics_step_only) {
-  const RoutineWait& w = e.co.promise().wait;
-  if (physics_step_only) return w.kind == RoutineWait::Kind::PhysicsStep && time_.physics_steps > w.physics_step;
-  if (time_.frame <= w.frame) return false;
-  switch (w.kind) {
-    case RoutineWait::Kind::None:
-    case RoutineWait::Kind::Frame: return true;
-    case RoutineWait::Kind::PhysicsStep: return false;
-    case RoutineWait::Kind::GameSeconds: return time_.time >= w.until;
-    case RoutineWait::Kind::RealSeconds: return time_.real_time >= w.until;
-    case RoutineWait::Kind::Until: {
-      bool ready = false;
-      // A copy: the condition may stop its own routine, which frees the frame that holds the original.
-      std::function<bool()> predicate = w.predicate;
-      Guard("routine condition", [&] { ready = predicate && predicate(); });
-      return ready;
-    }
-  }
-  return false;
-}
-
-void World::RunRoutines(bool physics_step_only) {
-  std::size_t count = routines_.size();  // routines started during this pass wait for the next one
-  for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
-    if (routines_[i].id == 0 || !routines_[i].co) continue;
-    Component* owner = routines_[i].owner.Get();
-    if (!owner) {
-      routines_[i].co.destroy();
-      routines_[i].co = {};
-      routines_[i].id = 0;
-      continue;
-    }
-    if (owner->destroy_requested_ || !ResumeIfDue(routines_[i], physics_step_only)) continue;
-    if (routines_[i].id == 0 || !routines_[i].co) continue;  // stopped by its own condition
-    Routine::CoHandle co = routines_[i].co;
-    routines_[i].co = {};  // running
-    Resume(routines_[i].id, co);
-  }
-  std::erase_if(routines_, [](const RoutineEntry& e) { return e.id == 0; });
-}
-
-void World::StopRoutine(RoutineHandle handle) {
-  if (!handle) return;
-  for (auto& e : routines_) {
-    if (e.id != handle.id) continue;
-    // A routine stopping itself is running (no frame held here): Resume frees it when it suspends.
-    if (e.co) e.co.destroy();
-    e.co = {};
-    e.id = 0;
-  }
-}
-
-void World::StopRoutinesOf(const Component& owner) {
-  for (auto& e : routines_)
-    if (e.id != 0 && e.owner.Get() == &owner) StopRoutine({e.id});
-}
-
-bool World::IsRoutineRunning(RoutineHandle handle) const {
-  if (!handle) return false;
-  for (auto& e : routines_)
-    if (e.id == handle.id) return true;
-  return false;
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// Delayed calls
-
-void World::Invoke(Component& owner, std::string name, double delay, std::function<void()> fn) {
-  if (delay < 0) delay = 0;
-  invokes_.push_back({Handle<Component>(&owner), std::move(name), time_.time + delay, ++next_sequence_, std::move(fn)});
-}
-
-void World::CancelInvoke(const Component& owner, std::string_view name, bool all) {
-  std::erase_if(invokes_, [&](const InvokeEntry& e) {
-    Component* o = e.owner.Get();
-    return (o == &owner || !o) && (all || e.name == name);
-  });
-}
-
-bool World::IsInvoking(const Component& owner, std::string_view name, bool all) const {
-  for (auto& e : invokes_)
-    if (e.owner.Get() == &owner && (all || e.name == name)) return true;
-  return false;
-}
-
-void World::RunInvokes() {
-  std::vector<std::pair<double, std::uint64_t>> due;
-  for (auto& e : invokes_)
-    if (e.due <= time_.time) due.push_back({e.due, e.sequence});
-  std::sort(due.begin(), due.end());
-  for (const auto& item : due) {
-    std::uint64_t sequence = item.second;
-    // Looked up again each time: an earlier call of this batch may have cancelled it.
-    auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) { return e.sequence == sequence; });
-    if (it == invokes_.end()) continue;
-    InvokeEntry entry = std::move(*it);
-    invokes_.erase(it);
-    Component* owner = entry.owner.Get();
-    if (!owner || owner->destroy_requested_) continue;
-    Call(*owner, entry.name.c_str(), [&] { entry.fn(); });
-  }
+  RunSystems("scene loaded", [&](WorldSystem& s) { s.SceneLoaded(*this); });
 }
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,7 +14,9 @@
 #include "platform/core/node.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/core/scene_registry.hpp"
+#include "platform/core/scheduler.hpp"
 #include "platform/core/service_registry.hpp"
+#include "platform/core/system_order.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world_system.hpp"
 
@@ -34,9 +37,6 @@ class World {
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
-
-  /// The world of this run (the last one constructed and still alive), for code with no node at hand.
-  static World* Current();
 
   // Frames.
   /// Runs one frame whose wall-clock length was `raw_delta` seconds.
@@ -111,12 +111,15 @@ class World {
   void SetTargetFrameRate(int fps) { target_frame_rate_ = fps; }
   int TargetFrameRate() const { return target_frame_rate_; }
 
-  // Systems. A hook may add a system (EnsureSystem from a callback), so the world walks them by index.
+  // Systems: one per type, run in every phase in the order of their places (system_order.hpp).
   template <class S, class... A>
   S& AddSystem(A&&... args) {
     auto s = std::make_unique<S>(std::forward<A>(args)...);
     S& ref = *s;
-    systems_.push_back({std::type_index(typeid(S)), std::move(s)});
+    const SystemPlace place = kSystemPlace<S>;
+    auto at = std::upper_bound(systems_.begin(), systems_.end(), place,
+                               [](SystemPlace p, const SystemEntry& e) { return p < e.place; });
+    systems_.insert(at, {std::type_index(typeid(S)), place, std::move(s)});
     return ref;
   }
   template <class S>
@@ -144,19 +147,8 @@ class World {
   friend class Component;
   struct SystemEntry {
     std::type_index type;
+    SystemPlace place;
     std::unique_ptr<WorldSystem> system;
-  };
-  struct RoutineEntry {
-    std::uint64_t id;
-    Handle<Component> owner;
-    Routine::CoHandle co;
-  };
-  struct InvokeEntry {
-    Handle<Component> owner;
-    std::string name;
-    double due;
-    std::uint64_t sequence;
-    std::function<void()> fn;
   };
   struct DelayedDestroy {
     Handle<Node> node;
@@ -171,13 +163,20 @@ class World {
   static bool Live(const Component* c);
   void VisitActive(const std::function<bool(Node&)>& visit) const;
   static bool VisitNode(Node& node, const std::function<bool(Node&)>& visit);
+  /// Runs one hook of every system, in place order.
+  template <class Hook>
+  void RunSystems(std::string_view what, Hook&& hook);
+  /// Runs one every-frame callback of every started, running component, in execution order.
+  template <class Callback>
+  void RunComponents(const char* what, Callback&& callback);
 
   // Lifecycle.
   void OnComponentAttached(Component& c);
   void RunCreateAndEnable(std::vector<Component*> batch);
-  void RunStarts(std::vector<Component*> batch);
+  void RunStarts(const std::vector<Component*>& batch);
   void Activate(Node& node);
   void Deactivate(Node& node);
+  /// The components of the node's subtree that are not destroyed yet.
   void CollectSubtree(Node& node, std::vector<Component*>& out, bool only_active);
   /// Execution order, then creation order: the order of every phase.
   static bool RunsBefore(const Component* a, const Component* b);
@@ -188,32 +187,25 @@ class World {
   void SendEnable(Component& c);
   void SendDisable(Component& c);
   void MergeAdded();
+
+  // Destroys (world_destroy.cpp). Each costs what it removes: it leaves a hole in the running list (squeezed out
+  // once holes make up half of it), the other lists are swept once a batch, and whatever was destroyed stays
+  // allocated until then, so no list ever points at freed memory.
   void RequestDestroy(Node& node);
   void FinishDestroys();
   void DestroyNow(Node& node);
   void DestroyComponentNow(Component& c);
-  void DetachRoot(Node& node);
+  void MarkDestroyed(Component& c);
+  void LeaveParent(Node& node);
+  void SweepDestroyed();
+
+  // Frame phases and scene loads.
   void RunPendingStarts();
   void RunPhysics();
-  void RunFrameCallbacks();
-  void RunAfterFrameCallbacks();
-  void RunRoutines(bool physics_step_only);
-  void RunInvokes();
-  bool ResumeIfDue(RoutineEntry& e, bool physics_step_only);
-  void Resume(std::uint64_t id, Routine::CoHandle co);
   void ApplyPendingLoad();
   void LoadSceneInfo(const SceneInfo& scene);
   bool RequestLoad(const SceneInfo* scene, std::shared_ptr<AsyncSceneLoad> async, std::string_view what);
   bool LoadNowOrAtFrameEnd(const SceneInfo* scene, const std::string& what);
-
-  // Routines and delayed calls (used by Component).
-  RoutineHandle StartRoutine(Component& owner, Routine routine);
-  void StopRoutine(RoutineHandle handle);
-  void StopRoutinesOf(const Component& owner);
-  bool IsRoutineRunning(RoutineHandle handle) const;
-  void Invoke(Component& owner, std::string name, double delay, std::function<void()> fn);
-  void CancelInvoke(const Component& owner, std::string_view name, bool all);
-  bool IsInvoking(const Component& owner, std::string_view name, bool all) const;
 
   ServiceRegistry services_;  // first member: outlives every node whose destroy callback still reaches a service
   Time time_;
@@ -224,19 +216,22 @@ class World {
   TemplateRegistry templates_;
   std::vector<SystemEntry> systems_;
 
+  Scheduler scheduler_{*this};
+
   std::vector<std::shared_ptr<Node>> roots_;
-  std::vector<Component*> components_;  // every live component, by execution order then creation
+  std::vector<Component*> components_;  // every live component, by execution order then creation; null: a hole
+  std::size_t component_holes_ = 0;
   std::vector<Component*> added_;       // attached since the last merge
   std::vector<Component*> pending_start_;
   std::vector<Handle<Node>> destroy_queue_;
   std::vector<Component*> component_destroy_queue_;
   std::vector<DelayedDestroy> delayed_destroys_;
-  std::vector<RoutineEntry> routines_;
-  std::vector<InvokeEntry> invokes_;
   std::uint64_t next_sequence_ = 0;
-  std::uint64_t next_routine_id_ = 0;
   int batch_depth_ = 0;
   std::vector<Component*> batch_;
+  std::vector<std::shared_ptr<Object>> graveyard_;  // destroyed this batch, freed once the lists let go of them
+  std::vector<Node*> parents_to_compact_;           // lost a child this batch
+  bool roots_to_compact_ = false;
 
   PendingLoad pending_load_;
   std::vector<std::shared_ptr<AsyncSceneLoad>> superseded_loads_;  // finish with whichever load wins
@@ -245,7 +240,6 @@ class World {
   int active_scene_index_ = -1;
   int building_scene_ = -1;
 
-  World* previous_ = nullptr;  // the world that was current before this one
   bool in_step_ = false;
   bool quit_requested_ = false;
   int target_frame_rate_ = 60;

@@ -3,10 +3,9 @@
 namespace tw {
 
 class World;
-class Node;
 
 /// An engine service that takes part in the frame (input, physics, tweens, camera, rendering). Systems are owned by
-/// the world, one per type, and called in the order they were added.
+/// the world, one per type, and called in the order of their places (system_order.hpp).
 class WorldSystem {
  public:
   virtual ~WorldSystem() = default;
@@ -16,8 +15,6 @@ class WorldSystem {
   virtual void Tweens(World&) {}
   virtual void AfterFrame(World&) {}
   virtual void Render(World&) {}
-  /// A node's destroy is about to take effect (its components already got their destroyed callbacks).
-  virtual void NodeDestroyed(World&, Node&) {}
   /// A scene finished loading and its start callbacks ran.
   virtual void SceneLoaded(World&) {}
 };

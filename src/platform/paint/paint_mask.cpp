@@ -31,7 +31,7 @@ int PaintMask::Paint(int first_column, int last_column, int first_row, int last_
     for (int c = first_column; c <= last_column; ++c) {
       std::size_t i = Index(c, r);
       if (painted_[i] || weights_[i] <= 0) continue;
-      if (!inside({c + 0.5f, r + 0.5f})) continue;
+      if (!inside({static_cast<float>(c) + 0.5f, static_cast<float>(r) + 0.5f})) continue;
       painted_[i] = true;
       painted_weight_ += weights_[i];
       ++newly;

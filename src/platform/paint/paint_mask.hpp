@@ -30,7 +30,9 @@ class PaintMask {
   float Ratio() const;
 
  private:
-  std::size_t Index(int column, int row) const { return static_cast<std::size_t>(row * columns_ + column); }
+  std::size_t Index(int column, int row) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+  }
   int columns_ = 0;
   int rows_ = 0;
   std::vector<float> weights_;

@@ -34,8 +34,11 @@ void PaintableSprite::Activate() {
   int columns = 0, rows = 0;
   if (size.x > 0 && size.y > 0) {
     int longest = std::max(resolution, 1);
-    columns = size.x >= size.y ? longest : std::max(1, static_cast<int>(std::lround(longest * size.x / size.y)));
-    rows = size.y >= size.x ? longest : std::max(1, static_cast<int>(std::lround(longest * size.y / size.x)));
+    columns = size.x >= size.y
+                  ? longest
+                  : std::max(1, static_cast<int>(std::lround(static_cast<float>(longest) * size.x / size.y)));
+    rows = size.y >= size.x ? longest
+                            : std::max(1, static_cast<int>(std::lround(static_cast<float>(longest) * size.y / size.x)));
   }
   mask_.Reset(columns, rows, sprite ? SpriteCoverage(*sprite, columns, rows) : std::vector<float>{});
   strokes_.clear();
@@ -49,7 +52,7 @@ void PaintableSprite::PaintStroke(Vec2 from, Vec2 to, float radius) {
   if (scale.x == 0 || scale.y == 0) return;
   Vec2 min, size;
   LocalRect(min, size);
-  Vec2 cell{size.x / mask_.Columns(), size.y / mask_.Rows()};
+  Vec2 cell{size.x / static_cast<float>(mask_.Columns()), size.y / static_cast<float>(mask_.Rows())};
   // The cells worth testing: the stroke's box in the sprite's own space, widened by the radius there.
   Vec2 a = node.InverseTransformPoint(from), b = node.InverseTransformPoint(to);
   Vec2 reach{radius / std::fabs(scale.x), radius / std::fabs(scale.y)};
@@ -94,17 +97,18 @@ void PaintableSprite::Draw(RenderContext& context, const Camera2D& camera) {
   Vec2 p1 = camera.WorldToSurface(node.TransformPoint(min + size));
   PixelRect rect{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
   const int columns = mask_.Columns(), rows = mask_.Rows();
-  float cell_w = rect.w / columns, cell_h = rect.h / rows;
+  const float columns_f = static_cast<float>(columns), rows_f = static_cast<float>(rows);
+  float cell_w = rect.w / columns_f, cell_h = rect.h / rows_f;
   // Row by row from the top, in runs of cells that look alike, so a clean sprite is a handful of draws.
   for (int r = rows - 1; r >= 0; --r) {
-    float y = rect.y + (rows - 1 - r) * cell_h;
+    float y = rect.y + static_cast<float>(rows - 1 - r) * cell_h;
     for (int c = 0; c < columns;) {
       bool painted = mask_.Painted(c, r);
       int end = c + 1;
       while (end < columns && mask_.Painted(end, r) == painted) ++end;
-      PixelRect dst{rect.x + c * cell_w, y, (end - c) * cell_w, cell_h};
-      PixelRect part{static_cast<float>(c) / columns, static_cast<float>(rows - 1 - r) / rows,
-                     static_cast<float>(end - c) / columns, 1.0f / rows};
+      PixelRect dst{rect.x + static_cast<float>(c) * cell_w, y, static_cast<float>(end - c) * cell_w, cell_h};
+      PixelRect part{static_cast<float>(c) / columns_f, static_cast<float>(rows - 1 - r) / rows_f,
+                     static_cast<float>(end - c) / columns_f, 1.0f / rows_f};
       if (!painted || paint_color.a > 0) context.DrawSpritePart(*sprite, dst, part, color, DrawMaterial());
       if (painted && paint_color.a > 0) context.FillRect(dst, paint_color);
       c = end;

@@ -74,7 +74,7 @@ void ContactTracker::Deliver(World& world, const Event& event) {
   }
 }
 
-void ContactTracker::Send(World& world, Pair pair, int side, Phase phase) {
+void ContactTracker::Send(World& world, const Pair& pair, int side, Phase phase) {
   Collider2D* self = pair.side[side].Get();
   if (!self) return;
   Collider2D* other = pair.side[1 - side].Get();

@@ -51,8 +51,8 @@ class ContactTracker {
   };
 
   void Deliver(World& world, const Event& event);
-  // By value: the callbacks it runs may change the table.
-  static void Send(World& world, Pair pair, int side, Phase phase);
+  // Reads all it needs from the pair before the callbacks run, as they may change the table.
+  static void Send(World& world, const Pair& pair, int side, Phase phase);
 
   std::map<Key, Pair> pairs_;
   std::uint64_t next_generation_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/render/offscreen_backend.hpp"
 
+#include <cstddef>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -21,6 +23,8 @@ void OffscreenBackend::Create(int width, int height) {
     return;
   }
   context_ = std::make_unique<RenderContext>(renderer_);
+  // Headless runs are reproducible: a raster asked of the worker is always in place by the next frame.
+  context_->Textures().SetDeterministic(true);
 }
 
 void OffscreenBackend::Destroy() {
@@ -55,10 +59,12 @@ bool OffscreenBackend::SaveScreenshot(const std::filesystem::path& file, std::st
 
 Color OffscreenBackend::Pixel(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::Clear();
-  auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+  auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface_->pitch);
   Uint8 r, g, b, a;
   SDL_GetRGBA(row[x], surface_->format, &r, &g, &b, &a);
-  return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+          static_cast<float>(a) / 255.0f};
 }
 
 }  // namespace tw

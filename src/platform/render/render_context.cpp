@@ -24,8 +24,11 @@ void Tint(SDL_Texture* t, Color c) {
 
 }  // namespace
 
-RenderContext::RenderContext(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {
+RenderContext::RenderContext(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), texts_(renderer), turned_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Vec2 RenderContext::Size() const {
@@ -56,8 +59,10 @@ void RenderContext::DrawSprite(const SpriteDraw& d) {
   int flip = (d.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (d.flip_y ? SDL_FLIP_VERTICAL : 0);
   if (look.color.a > 0) {
     SDL_Texture* t = textures_.Get(*d.sprite, w, h);
-    Tint(t, look.color);
-    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, d.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    if (!DrawTurned(*d.sprite, t, dst, centre, d.angle, flip, look.color)) {
+      Tint(t, look.color);
+      SDL_RenderCopyExF(renderer_, t, nullptr, &dst, d.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    }
   }
   if (look.overlay.a > 0) {
     SDL_Texture* s = textures_.Get(*d.sprite, w, h, true);
@@ -75,6 +80,27 @@ void RenderContext::DrawSprite(const SpriteDraw& d) {
   }
 }
 
+bool RenderContext::DrawTurned(const Sprite& sprite, SDL_Texture* upright, const SDL_FRect& dst,
+                               const SDL_FPoint& centre, float angle, int flip, Color color) {
+  // A GPU turns a copy for free; only the software renderer pays for it at every draw.
+  if (!software_ || std::fmod(angle, 360.0f) == 0) return false;
+  TurnedRasterCache::Placed turned = turned_.Get(sprite.path, upright, dst, centre, angle, flip);
+  if (!turned.texture) return false;
+  int w = 0, h = 0;
+  SDL_QueryTexture(turned.texture, nullptr, nullptr, &w, &h);
+  SDL_Rect at{turned.x, turned.y, w, h};
+  Tint(turned.texture, color);
+  SDL_RenderCopy(renderer_, turned.texture, nullptr, &at);
+  return true;
+}
+
+TexelSpan PartTexels(float start, float length, int texels) {
+  const float side = static_cast<float>(texels);
+  const int first = static_cast<int>(std::lround(start * side));
+  const int end = static_cast<int>(std::lround((start + length) * side));
+  return {first, std::max(1, end - first)};
+}
+
 void RenderContext::DrawSpritePart(const Sprite& sprite, PixelRect dst, PixelRect part, Color color,
                                    const Material* material) {
   if (!(dst.w >= 0.5f) || !(dst.h >= 0.5f) || !std::isfinite(dst.w) || !std::isfinite(dst.h)) return;
@@ -86,9 +112,8 @@ void RenderContext::DrawSpritePart(const Sprite& sprite, PixelRect dst, PixelRec
   auto draw = [&](SDL_Texture* t, Color c) {
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{static_cast<int>(std::lround(part.x * tw)), static_cast<int>(std::lround(part.y * th)),
-                 std::max(1, static_cast<int>(std::lround(part.w * tw))),
-                 std::max(1, static_cast<int>(std::lround(part.h * th)))};
+    TexelSpan across = PartTexels(part.x, part.w, tw), down = PartTexels(part.y, part.h, th);
+    SDL_Rect src{across.first, down.first, across.count, down.count};
     Tint(t, c);
     SDL_RenderCopyF(renderer_, t, &src, &d);
   };
@@ -137,8 +162,8 @@ Vec2 RenderContext::DrawText(const TextDraw& d) {
   if (!r.texture) return {};
   int column = static_cast<int>(d.align) % 3;
   int row = static_cast<int>(d.align) / 3;
-  float x = d.rect.x + (d.rect.w - r.width) * (column * 0.5f);
-  float y = d.rect.y + (d.rect.h - r.height) * (row * 0.5f);
+  float x = d.rect.x + (d.rect.w - static_cast<float>(r.width)) * (static_cast<float>(column) * 0.5f);
+  float y = d.rect.y + (d.rect.h - static_cast<float>(r.height)) * (static_cast<float>(row) * 0.5f);
   SDL_FRect dst{std::floor(x), std::floor(y), static_cast<float>(r.width), static_cast<float>(r.height)};
   Tint(r.texture, d.color);
   SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);

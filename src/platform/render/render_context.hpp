@@ -9,8 +9,12 @@
 #include "platform/render/sprite.hpp"
 #include "platform/render/text_cache.hpp"
 #include "platform/render/texture_cache.hpp"
+#include "platform/render/turned_raster_cache.hpp"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_FRect;
+struct SDL_FPoint;
 
 namespace tw {
 
@@ -22,6 +26,16 @@ struct PixelRect {
   float h = 0;
   bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
 };
+
+/// The texels a part of a picture takes along one of its sides.
+struct TexelSpan {
+  int first = 0;
+  int count = 0;
+};
+
+/// The texels of a side `texels` long that the part from `start` for `length` (both shares of the side) takes. Both
+/// ends are rounded, not the start and the length, so parts that meet on the picture meet on its texels too.
+TexelSpan PartTexels(float start, float length, int texels);
 
 /// One sprite draw in surface pixels: the pivot's place, the drawn size, a clockwise angle around the pivot.
 struct SpriteDraw {
@@ -85,12 +99,18 @@ class RenderContext {
 
   TextureCache& Textures() { return textures_; }
   TextCache& Texts() { return texts_; }
+  TurnedRasterCache& Turned() { return turned_; }
 
  private:
   void ApplyClip();
+  /// Draws a turned sprite from a copy turned once, where that is faster; false when it is left to SDL.
+  bool DrawTurned(const Sprite& sprite, SDL_Texture* upright, const SDL_FRect& dst, const SDL_FPoint& centre,
+                  float angle, int flip, Color color);
   SDL_Renderer* renderer_;
+  bool software_ = false;
   TextureCache textures_;
   TextCache texts_;
+  TurnedRasterCache turned_;
   std::vector<PixelRect> clips_;
 };
 

@@ -1,11 +1,13 @@
 #include "platform/render/render_system.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/camera2d.hpp"
+#include "platform/render/svg_size.hpp"
 #include "platform/render/world_renderer.hpp"
 
 namespace tw {
@@ -22,6 +24,7 @@ void RenderSystem::Render(World& world) {
   RenderContext* context = backend_->Context();
   std::erase_if(overlays_, [](const OverlayEntry& e) { return e.token.expired(); });
   if (!context) return;
+  context->Textures().BeginFrame();
   Camera2D* camera = Camera2D::Main(world);
   context->Clear(camera ? camera->background : Color::Black());
   if (camera) {
@@ -38,6 +41,25 @@ void RenderSystem::Render(World& world) {
   for (auto& o : overlays)
     if (!o.token.expired()) World::Guard("draw overlay", [&] { o.draw(world, *context); });
   ++frames_drawn_;
+}
+
+std::size_t RenderSystem::WarmArt(const std::string& folder, float scale) {
+  RenderContext* context = backend_->Context();
+  if (!context || context->Textures().Deterministic()) return 0;
+  const std::filesystem::path root = Sprite::ArtRoot();
+  std::error_code error;
+  std::filesystem::recursive_directory_iterator it(root / folder, error), end;
+  if (error) return 0;
+  std::size_t asked = 0;
+  for (; it != end; it.increment(error)) {
+    if (error) break;
+    if (!it->is_regular_file() || !IsSvgPath(it->path().string())) continue;
+    SpriteRef sprite = Sprite::Load(std::filesystem::relative(it->path(), root).string());
+    Vec2 size = sprite->native_size * scale;
+    context->Textures().Warm(*sprite, static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y)));
+    ++asked;
+  }
+  return asked;
 }
 
 bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {

@@ -32,6 +32,11 @@ class RenderSystem : public WorldSystem {
   /// Writes the last drawn frame; the error is logged and returned false when it cannot.
   bool SaveScreenshot(const std::filesystem::path& file);
   std::uint64_t FramesDrawn() const { return frames_drawn_; }
+  /// Asks the raster worker for every SVG under `folder` of the art folder (all of it when empty), at its own size
+  /// times `scale` (a canvas's scale factor): a scene's art warmed while its loading screen is up, so its first frame
+  /// rasterises nothing on the main thread. A headless run, whose frames must be the same every time, warms nothing.
+  /// Returns how many were asked for.
+  std::size_t WarmArt(const std::string& folder, float scale);
 
  private:
   struct OverlayEntry {

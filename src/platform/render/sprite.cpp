@@ -2,10 +2,14 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "platform/core/log.hpp"
+#include "platform/render/svg_size.hpp"
 
 namespace tw {
 namespace {
@@ -23,11 +27,25 @@ std::filesystem::path& RootOverride() {
   return root;
 }
 
+/// The SVG's size from its document, without rasterising it; empty when the file cannot be read or gives no size.
+std::optional<Vec2> SvgSizeOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return ReadSvgSize(text);
+}
+
 Sprite Probe(const std::string& path) {
   Sprite s;
   s.path = path;
   std::filesystem::path file = Sprite::ArtRoot() / path;
-  // Loading at the file's own size is the one way SDL_image reports an SVG's intrinsic size.
+  if (IsSvgPath(path)) {
+    if (std::optional<Vec2> size = SvgSizeOf(file)) {
+      s.native_size = *size;
+      return s;
+    }
+  }
+  // A PNG, or an SVG whose size is in a form only the rasteriser reads: load it at its own size.
   SDL_Surface* surface = IMG_Load(file.string().c_str());
   if (!surface) {
     Log::Error("sprite not found: " + file.string() + " (" + IMG_GetError() + ")");

@@ -8,8 +8,8 @@ namespace tw {
 
 void AppendDisc(std::vector<ColorVertex>& out, Vec2 centre, float radius, Color inner, Color outer, int segments) {
   for (int i = 0; i < segments; ++i) {
-    float a0 = 2 * kPi * static_cast<float>(i) / segments;
-    float a1 = 2 * kPi * static_cast<float>(i + 1) / segments;
+    float a0 = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+    float a1 = 2 * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
     out.push_back({centre, inner});
     out.push_back({centre + Vec2{std::cos(a0), std::sin(a0)} * radius, outer});
     out.push_back({centre + Vec2{std::cos(a1), std::sin(a1)} * radius, outer});

@@ -4,33 +4,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/core/log.hpp"
+#include "platform/render/sprite_raster.hpp"
+#include "platform/render/svg_size.hpp"
 
 namespace tw {
-namespace {
-
-bool IsSvg(const std::string& path) {
-  return path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
-}
-
-void MakeSilhouette(SDL_Surface* s) {
-  SDL_LockSurface(s);
-  auto* px = static_cast<Uint32*>(s->pixels);
-  for (int y = 0; y < s->h; ++y) {
-    Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(px) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      Uint8 r, g, b, a;
-      SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
-      row[x] = SDL_MapRGBA(s->format, 255, 255, 255, a);
-    }
-  }
-  SDL_UnlockSurface(s);
-}
-
-}  // namespace
 
 TextureCache::~TextureCache() {
+  // The worker drops what is still queued and frees what it has finished when it goes.
   for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
   for (SDL_Texture* t : placeholder_)
     if (t) SDL_DestroyTexture(t);
@@ -42,21 +25,19 @@ int TextureCache::Quantise(int pixels) {
   return std::min(kMaxRaster, (pixels + step - 1) / step * step);
 }
 
-SDL_Surface* TextureCache::Rasterise(const Sprite& sprite, int width, int height) {
-  std::string file = (Sprite::ArtRoot() / sprite.path).string();
-  SDL_Surface* loaded = nullptr;
-  if (IsSvg(sprite.path)) {
-    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-      loaded = IMG_LoadSizedSVG_RW(rw, width, height);
-      SDL_RWclose(rw);
-    }
-  } else {
-    loaded = IMG_Load(file.c_str());
+TextureCache::Request TextureCache::Describe(const Sprite& sprite, int width, int height, bool silhouette) const {
+  Request r;
+  r.svg = IsSvgPath(sprite.path);
+  if (int longest = std::max(width, height); longest > kMaxRaster) {
+    double shrink = static_cast<double>(kMaxRaster) / longest;  // keeps the aspect ratio
+    width = static_cast<int>(width * shrink);
+    height = static_cast<int>(height * shrink);
   }
-  if (!loaded) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  return rgba;
+  r.width = r.svg ? Quantise(width) : 0;
+  r.height = r.svg ? Quantise(height) : 0;
+  r.picture = sprite.path + (silhouette ? "|s|" : "|c|");
+  r.key = r.picture + std::to_string(r.width) + 'x' + std::to_string(r.height);
+  return r;
 }
 
 SDL_Texture* TextureCache::Placeholder(bool silhouette) {
@@ -76,41 +57,121 @@ SDL_Texture* TextureCache::Placeholder(bool silhouette) {
   return t;
 }
 
-SDL_Texture* TextureCache::Get(const Sprite& sprite, int width, int height, bool silhouette) {
-  if (sprite.missing) return Placeholder(silhouette);
-  bool svg = IsSvg(sprite.path);
-  if (int longest = std::max(width, height); longest > kMaxRaster) {
-    double shrink = static_cast<double>(kMaxRaster) / longest;  // keeps the aspect ratio
-    width = static_cast<int>(width * shrink);
-    height = static_cast<int>(height * shrink);
+RasterJob TextureCache::Job(const Request& request, const Sprite& sprite, const std::string& picture, bool silhouette) {
+  RasterJob job;
+  job.key = request.key;
+  job.picture = picture;
+  job.file = (Sprite::ArtRoot() / sprite.path).string();
+  job.width = request.width;
+  job.height = request.height;
+  job.silhouette = silhouette;
+  return job;
+}
+
+void TextureCache::Touch(Entry& entry) { lru_.splice(lru_.begin(), lru_, entry.lru); }
+
+TextureCache::Entry* TextureCache::StandIn(const Request& request) {
+  Entry* best = nullptr;
+  long best_distance = 0;
+  for (auto it = entries_.lower_bound(request.picture);
+       it != entries_.end() && it->first.compare(0, request.picture.size(), request.picture) == 0; ++it) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(it->second.texture, nullptr, nullptr, &w, &h);
+    long distance = std::labs(static_cast<long>(w) - request.width) + std::labs(static_cast<long>(h) - request.height);
+    if (!best || distance < best_distance) {
+      best = &it->second;
+      best_distance = distance;
+    }
   }
-  int w = svg ? Quantise(width) : 0;
-  int h = svg ? Quantise(height) : 0;
-  std::string key = sprite.path + '|' + std::to_string(w) + 'x' + std::to_string(h) + (silhouette ? "|s" : "");
-  if (auto it = entries_.find(key); it != entries_.end()) {
-    lru_.splice(lru_.begin(), lru_, it->second.lru);
-    return it->second.texture;
-  }
-  SDL_Surface* surface = Rasterise(sprite, w, h);
-  if (!surface) {
-    Log::Error("cannot rasterise sprite " + sprite.path + ": " + IMG_GetError());
-    return Placeholder(silhouette);
-  }
-  if (silhouette) MakeSilhouette(surface);
+  return best;
+}
+
+SDL_Texture* TextureCache::Insert(const std::string& key, SDL_Surface* surface) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
   SDL_FreeSurface(surface);
-  if (!texture) return Placeholder(silhouette);
+  if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  while (entries_.size() >= kBudget) {
+  if (auto old = entries_.find(key); old != entries_.end()) {
+    stats_.bytes -= old->second.bytes;
+    SDL_DestroyTexture(old->second.texture);
+    lru_.erase(old->second.lru);
+    entries_.erase(old);
+  }
+  lru_.push_front(key);
+  entries_.emplace(key, Entry{texture, bytes, lru_.begin()});
+  stats_.bytes += bytes;
+  Trim();
+  return texture;
+}
+
+void TextureCache::Trim() {
+  // The newest entry stays even alone past the limit: it is being drawn.
+  while (stats_.bytes > memory_limit_ && entries_.size() > 1) {
     auto old = entries_.find(lru_.back());
+    stats_.bytes -= old->second.bytes;
     SDL_DestroyTexture(old->second.texture);
     entries_.erase(old);
     lru_.pop_back();
+    ++stats_.evictions;
   }
-  lru_.push_front(key);
-  entries_.emplace(key, Entry{texture, lru_.begin()});
-  return texture;
+}
+
+void TextureCache::SetMemoryLimit(std::size_t bytes) {
+  memory_limit_ = bytes;
+  Trim();
+}
+
+SDL_Texture* TextureCache::Get(const Sprite& sprite, int width, int height, bool silhouette) {
+  if (sprite.missing) return Placeholder(silhouette);
+  Request r = Describe(sprite, width, height, silhouette);
+  if (auto it = entries_.find(r.key); it != entries_.end()) {
+    ++stats_.hits;
+    Touch(it->second);
+    return it->second.texture;
+  }
+  const bool failed = failed_.count(r.key) > 0;
+  if (r.svg) {
+    if (Entry* stand_in = StandIn(r)) {
+      ++stats_.stand_ins;
+      Touch(*stand_in);
+      if (!failed && requested_.insert(r.key).second) worker_.Request(Job(r, sprite, r.picture, silhouette));
+      return stand_in->texture;
+    }
+  }
+  if (failed) return Placeholder(silhouette);
+  ++stats_.misses;
+  const std::string file = (Sprite::ArtRoot() / sprite.path).string();
+  SDL_Surface* surface = RasteriseFile(file, r.svg, r.width, r.height, silhouette);
+  if (!surface) {
+    Log::Error("cannot rasterise sprite " + sprite.path + ": " + IMG_GetError());
+    failed_.insert(r.key);
+    return Placeholder(silhouette);
+  }
+  SDL_Texture* texture = Insert(r.key, surface);
+  return texture ? texture : Placeholder(silhouette);
+}
+
+void TextureCache::Warm(const Sprite& sprite, int width, int height) {
+  Request r = Describe(sprite, width, height, false);
+  if (sprite.missing || !r.svg || entries_.count(r.key) || failed_.count(r.key) || !requested_.insert(r.key).second)
+    return;
+  // A warm-up asks for many pictures at once: each is its own job, none replaces another.
+  worker_.Request(Job(r, sprite, r.key, false));
+}
+
+void TextureCache::BeginFrame() {
+  for (RasterJob& job : worker_.Take(deterministic_)) {
+    requested_.erase(job.key);
+    if (job.replaced) continue;
+    if (!job.surface) {
+      Log::Error("cannot rasterise sprite " + job.file + ": " + job.error);
+      failed_.insert(job.key);
+      continue;
+    }
+    Insert(job.key, job.surface);
+  }
 }
 
 }  // namespace tw

@@ -1,23 +1,8 @@
 #include "platform/services/analytics.hpp"
 
-#include <mutex>
-
 #include "platform/json/json_writer.hpp"
 
 namespace tw {
-namespace {
-
-struct Installation {
-  std::mutex mutex;
-  std::shared_ptr<AnalyticsSink> sink;
-};
-
-Installation& Current() {
-  static Installation installation;
-  return installation;
-}
-
-}  // namespace
 
 std::string AnalyticsEventToJson(const AnalyticsEvent& event) {
   JsonWriter writer;
@@ -39,24 +24,8 @@ std::string AnalyticsEventToJson(const AnalyticsEvent& event) {
   return writer.Text();
 }
 
-void Analytics::Install(std::shared_ptr<AnalyticsSink> sink) {
-  Installation& installation = Current();
-  std::unique_lock lock(installation.mutex);
-  std::swap(installation.sink, sink);
-  lock.unlock();
-  // The old sink closes here, outside the lock, if nobody else still holds it.
-}
-
-std::shared_ptr<AnalyticsSink> Analytics::Installed() {
-  Installation& installation = Current();
-  std::lock_guard lock(installation.mutex);
-  return installation.sink;
-}
-
-void Analytics::LogEvent(std::string_view name, std::vector<AnalyticsParam> params) {
-  // The caller keeps its own reference for the write, so a concurrent Install cannot free the sink under it.
-  std::shared_ptr<AnalyticsSink> sink = Installed();
-  if (sink) sink->Write(AnalyticsEvent{std::string(name), std::move(params)});
+void LogAnalyticsEvent(const ServiceRegistry& services, std::string_view name, std::vector<AnalyticsParam> params) {
+  if (auto sink = services.Get<AnalyticsSink>()) sink->Write(AnalyticsEvent{std::string(name), std::move(params)});
 }
 
 }  // namespace tw

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/service_registry.hpp"
+
 namespace tw {
 
 /// The value of an analytics parameter: a text, or a number (ad revenue).
@@ -42,16 +44,8 @@ class AnalyticsSink {
 /// The compact JSON line of an event: {"event":"Upgrade_11","params":{"Bag":"1"}}; numbers as JSON numbers.
 std::string AnalyticsEventToJson(const AnalyticsEvent& event);
 
-/// The analytics service of the process: game code logs events here, and they go to the sink the app installed
-/// (the JSON-lines file of the data directory) or a test installed (a MemoryAnalyticsSink). Until something is
-/// installed events are dropped, as a device without the service would.
-class Analytics {
- public:
-  /// Replaces the sink from now on; nullptr drops events.
-  static void Install(std::shared_ptr<AnalyticsSink> sink);
-  static std::shared_ptr<AnalyticsSink> Installed();
-
-  static void LogEvent(std::string_view name, std::vector<AnalyticsParam> params = {});
-};
+/// Logs an event to the world's AnalyticsSink (the JSON-lines file of the data directory in the game, a memory
+/// sink in tests). A world without one drops the event, as a device without the service would.
+void LogAnalyticsEvent(const ServiceRegistry& services, std::string_view name, std::vector<AnalyticsParam> params = {});
 
 }  // namespace tw

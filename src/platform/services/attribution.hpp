@@ -1,12 +1,8 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
-#include "platform/json/json_lines_file.hpp"
+#include "platform/core/service_registry.hpp"
 
 namespace tw {
 
@@ -29,44 +25,7 @@ class AttributionSink {
 /// {"source":"applovin_max_sdk","revenue":0.0125,"currency":"USD"}
 std::string AdRevenueReportToJson(const AdRevenueReport& report);
 
-/// The attribution service of the process. Until a sink is installed reports are dropped, as on a device
-/// without the service.
-class Attribution {
- public:
-  static void Install(std::shared_ptr<AttributionSink> sink);
-  static std::shared_ptr<AttributionSink> Installed();
-  static void ReportAdRevenue(const AdRevenueReport& report);
-};
-
-/// Appends each report as one JSON line to "attribution.jsonl" in the data directory, flushed line by line so a
-/// killed run keeps every report it made.
-class JsonLinesAttributionSink : public AttributionSink {
- public:
-  static constexpr const char* kFileName = "attribution.jsonl";
-
-  struct OpenResult {
-    std::shared_ptr<JsonLinesAttributionSink> sink;
-    std::string error;  // names the file
-  };
-  static OpenResult Open(const std::filesystem::path& directory);
-
-  void Write(const AdRevenueReport& report) override;
-
- private:
-  explicit JsonLinesAttributionSink(std::unique_ptr<JsonLinesFile> file) : file_(std::move(file)) {}
-
-  std::unique_ptr<JsonLinesFile> file_;
-};
-
-/// Keeps every report in memory, for tests.
-class MemoryAttributionSink : public AttributionSink {
- public:
-  void Write(const AdRevenueReport& report) override;
-  std::vector<AdRevenueReport> Reports() const;
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<AdRevenueReport> reports_;
-};
+/// Reports to the world's AttributionSink; a world without one drops the report, as a device without the service.
+void ReportAdRevenue(const ServiceRegistry& services, const AdRevenueReport& report);
 
 }  // namespace tw

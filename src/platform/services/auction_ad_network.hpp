@@ -5,7 +5,6 @@
 
 #include "platform/core/event.hpp"
 #include "platform/services/ad_network_types.hpp"
-#include "platform/services/installed_slot.hpp"
 
 namespace tw {
 
@@ -18,7 +17,7 @@ namespace tw {
 /// geography; loads before a successful start fail; a load for a unit that is loading or holds a ready ad is
 /// ignored; ready checks are false before a start and after a failed one; a show without a ready ad does nothing;
 /// banner calls for a banner that was never created are ignored.
-class AuctionAdNetwork : public InstalledSlot<AuctionAdNetwork> {
+class AuctionAdNetwork {
  public:
   virtual ~AuctionAdNetwork() = default;
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <mutex>
-
-#include "platform/services/local_clock_zones.hpp"
 
 namespace tw {
 namespace {
@@ -14,29 +11,6 @@ constexpr std::int64_t kMillisPerDay = 86'400'000;
 
 // Division that rounds towards minus infinity, so times before 1970 fall on the right day.
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
-// The machine's clock in the machine's zone.
-class SystemLocalClock final : public LocalClock {
- public:
-  std::int64_t NowUtcMillis() const override {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-  }
-  const TimeZoneRules& Zone() const override { return zone_; }
-
- private:
-  SystemTimeZone zone_;
-};
-
-struct Installation {
-  std::mutex mutex;
-  std::shared_ptr<LocalClock> clock;
-};
-
-Installation& Current() {
-  static Installation installation;
-  return installation;
-}
 
 }  // namespace
 
@@ -105,19 +79,6 @@ LocalDateTime ResolveLocal(const TimeZoneRules& zone, const CivilDateTime& civil
   // far past the gap as it lay inside it.
   if (!found) earliest = wall - std::int64_t{before} * 60000;
   return LocalAt(zone, earliest);
-}
-
-void LocalClock::Install(std::shared_ptr<LocalClock> clock) {
-  Installation& installation = Current();
-  std::lock_guard lock(installation.mutex);
-  installation.clock = std::move(clock);
-}
-
-std::shared_ptr<LocalClock> LocalClock::Installed() {
-  Installation& installation = Current();
-  std::lock_guard lock(installation.mutex);
-  if (!installation.clock) installation.clock = std::make_shared<SystemLocalClock>();
-  return installation.clock;
 }
 
 }  // namespace tw

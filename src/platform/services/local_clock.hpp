@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/service_registry.hpp"
+
 namespace tw {
 
 /// A date and time as a wall clock shows it, to the millisecond, without a zone.
@@ -61,8 +63,8 @@ LocalDateTime LocalAt(const TimeZoneRules& zone, std::int64_t utc_millis);
 /// earlier of the two. Assumes at most one offset change within a day of `civil`, as every real zone has.
 LocalDateTime ResolveLocal(const TimeZoneRules& zone, const CivilDateTime& civil);
 
-/// The local clock of the device: now, in the local zone. Game code reaches it through Installed(), so tests run
-/// any day, hour and zone they need.
+/// The local clock of the device: now, in the local zone. Game code reads the world's LocalClock, so tests run any
+/// day, hour and zone they need.
 class LocalClock {
  public:
   virtual ~LocalClock() = default;
@@ -72,11 +74,9 @@ class LocalClock {
 
   LocalDateTime Now() const { return LocalAt(Zone(), NowUtcMillis()); }
   LocalDateTime Resolve(const CivilDateTime& civil) const { return ResolveLocal(Zone(), civil); }
-
-  /// Replaces the clock from now on; nullptr goes back to the machine's clock.
-  static void Install(std::shared_ptr<LocalClock> clock);
-  /// The installed clock; the machine's clock when none is. Never empty.
-  static std::shared_ptr<LocalClock> Installed();
 };
+
+/// The world's LocalClock, or the machine's when none was provided: every device has a clock.
+std::shared_ptr<const LocalClock> LocalClockOf(const ServiceRegistry& services);
 
 }  // namespace tw

@@ -1,16 +1,8 @@
 #include "platform/services/local_clock_zones.hpp"
 
 #include <algorithm>
-#include <ctime>
 
 namespace tw {
-
-int SystemTimeZone::OffsetMinutesAt(std::int64_t utc_millis) const {
-  const std::time_t t = static_cast<std::time_t>(utc_millis / 1000);
-  std::tm local{};
-  if (localtime_r(&t, &local) == nullptr) return 0;
-  return static_cast<int>(local.tm_gmtoff / 60);
-}
 
 TableTimeZone::TableTimeZone(int initial_offset_minutes, std::vector<Change> changes)
     : initial_(initial_offset_minutes), changes_(std::move(changes)) {

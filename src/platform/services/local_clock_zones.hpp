@@ -7,12 +7,6 @@
 
 namespace tw {
 
-/// The machine's zone, as the C library's local time reports it.
-class SystemTimeZone final : public TimeZoneRules {
- public:
-  int OffsetMinutesAt(std::int64_t utc_millis) const override;
-};
-
 /// A zone given as a table: an offset before the first change, and the changes at their instants. Tests use it
 /// to put a daylight-saving change where they need one.
 class TableTimeZone final : public TimeZoneRules {

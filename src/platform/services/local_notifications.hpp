@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -50,10 +49,6 @@ class LocalNotifications {
   virtual void CancelAll() = 0;
   /// The data of the notification whose tap opened the game, handed back once; none when nothing was tapped.
   virtual std::optional<std::string> TakeTappedData() = 0;
-
-  /// The service of the process; nullptr when none is installed, as on a device without notifications.
-  static void Install(std::shared_ptr<LocalNotifications> service);
-  static std::shared_ptr<LocalNotifications> Installed();
 };
 
 }  // namespace tw

@@ -11,7 +11,6 @@
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
 #include "platform/services/ad_network_types.hpp"
-#include "platform/services/installed_slot.hpp"
 
 namespace tw {
 
@@ -86,7 +85,7 @@ struct NativePanelAnswer {
 
 /// The two native-ad services: the unit network's native-ad loader, and the panel service whose holders fetch one
 /// ad each by their tag. Panel answers arrive on a thread of the service's own.
-class NativeAdService : public InstalledSlot<NativeAdService> {
+class NativeAdService {
  public:
   virtual ~NativeAdService() = default;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,10 +29,6 @@ class RemoteConfigService {
   virtual void Activate() = 0;
   /// The active value of `key` as text; empty when the key is absent.
   virtual std::string GetValue(std::string_view key) const = 0;
-
-  /// The service of the process, which the app or a test installed; nullptr when none is.
-  static void Install(std::shared_ptr<RemoteConfigService> service);
-  static std::shared_ptr<RemoteConfigService> Installed();
 };
 
 }  // namespace tw

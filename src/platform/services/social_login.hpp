@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,10 +38,6 @@ class SocialLogin {
   virtual bool IsLoggedIn() const = 0;
   /// The user id of the current access token; none while logged out.
   virtual std::optional<std::string> CurrentUserId() const = 0;
-
-  /// The service of the process; nullptr when none is installed, as on a device without the platform.
-  static void Install(std::shared_ptr<SocialLogin> service);
-  static std::shared_ptr<SocialLogin> Installed();
 };
 
 }  // namespace tw

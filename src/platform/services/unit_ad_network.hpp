@@ -6,7 +6,6 @@
 
 #include "platform/core/event.hpp"
 #include "platform/services/ad_network_types.hpp"
-#include "platform/services/installed_slot.hpp"
 
 namespace tw {
 
@@ -49,7 +48,7 @@ class UnitBannerView {
 /// The unit ad network (the one without an SDK key, whose ads load per unit id): a start with a completion,
 /// full-screen ads loaded with a completion, banner views. Every start and load completes exactly once on a later
 /// frame on the main loop; an empty or unknown unit id completes as a failure.
-class UnitAdNetwork : public InstalledSlot<UnitAdNetwork> {
+class UnitAdNetwork {
  public:
   virtual ~UnitAdNetwork() = default;
 

@@ -65,40 +65,41 @@ TweenHandle Tween::Scale(Node* node, Vec2 to, float duration) {
 
 TweenHandle Tween::Scale(Node* node, float to, float duration) { return Scale(node, Vec2{to, to}, duration); }
 
-TweenHandle Tween::To(TweenOwner owner, std::function<float()> get, std::function<void(float)> set, float to,
+TweenHandle Tween::To(const TweenOwner& owner, std::function<float()> get, std::function<void(float)> set, float to,
                       float duration) {
   return StartValue<float>(owner, std::move(get), std::move(set), 0.0f, to, duration);
 }
 
-TweenHandle Tween::To(TweenOwner owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
+TweenHandle Tween::To(const TweenOwner& owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
                       float duration) {
   return StartValue<Vec2>(owner, std::move(get), std::move(set), Vec2{}, to, duration);
 }
 
-TweenHandle Tween::To(TweenOwner owner, std::function<tw::Color()> get, std::function<void(tw::Color)> set,
+TweenHandle Tween::To(const TweenOwner& owner, std::function<tw::Color()> get, std::function<void(tw::Color)> set,
                       tw::Color to, float duration) {
   return StartValue<tw::Color>(owner, std::move(get), std::move(set), tw::Color{}, to, duration);
 }
 
-TweenHandle Tween::Float(TweenOwner owner, float from, float to, float duration,
+TweenHandle Tween::Float(const TweenOwner& owner, float from, float to, float duration,
                          std::function<void(float)> on_value) {
   return StartValue<float>(owner, nullptr, std::move(on_value), from, to, duration);
 }
 
-TweenHandle Tween::Vector(TweenOwner owner, Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> on_value) {
+TweenHandle Tween::Vector(const TweenOwner& owner, Vec2 from, Vec2 to, float duration,
+                          std::function<void(Vec2)> on_value) {
   return StartValue<Vec2>(owner, nullptr, std::move(on_value), from, to, duration);
 }
 
-TweenHandle Tween::Color(TweenOwner owner, tw::Color from, tw::Color to, float duration,
+TweenHandle Tween::Color(const TweenOwner& owner, tw::Color from, tw::Color to, float duration,
                          std::function<void(tw::Color)> on_value) {
   return StartValue<tw::Color>(owner, nullptr, std::move(on_value), from, to, duration);
 }
 
-TweenHandle Tween::Delay(TweenOwner owner, float seconds, std::function<void()> fn) {
+TweenHandle Tween::Delay(const TweenOwner& owner, float seconds, std::function<void()> fn) {
   return Start(owner, seconds, nullptr).OnComplete(std::move(fn));
 }
 
-TweenHandle Tween::Punch(TweenOwner owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 punch,
+TweenHandle Tween::Punch(const TweenOwner& owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 punch,
                          float duration, int vibrato, float elasticity, bool snapping) {
   return Start(owner, duration,
                std::make_unique<PunchTrack>(std::move(get), std::move(set), punch, duration, vibrato, elasticity,
@@ -120,13 +121,13 @@ TweenHandle Tween::PunchLocalPosition(Node* node, Vec2 punch, float duration, in
       punch, duration, vibrato, elasticity, snapping);
 }
 
-int Tween::Kill(TweenOwner owner, bool complete) {
+int Tween::Kill(const TweenOwner& owner, bool complete) {
   World* world = owner.GetWorld();
   TweenSystem* system = world ? world->GetSystem<TweenSystem>() : nullptr;
   return system ? system->Kill(owner, complete) : 0;
 }
 
-int Tween::CountOf(TweenOwner owner) {
+int Tween::CountOf(const TweenOwner& owner) {
   World* world = owner.GetWorld();
   const TweenSystem* system = world ? world->GetSystem<TweenSystem>() : nullptr;
   return system ? system->CountOf(owner) : 0;

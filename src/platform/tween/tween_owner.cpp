@@ -5,7 +5,7 @@
 namespace tw {
 
 World* TweenOwner::GetWorld() const {
-  if (!has_owner_) return World::Current();
+  if (!has_owner_) return world_;
   Node* node = node_.Get();
   return node ? &node->GetWorld() : nullptr;
 }

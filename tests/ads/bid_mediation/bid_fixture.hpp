@@ -9,9 +9,9 @@
 #include "ads/ads_control.hpp"
 #include "ads/bid_mediation/admob_vs_max_mediation_manager.hpp"
 #include "fixtures/world_fixture.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "platform/services/analytics.hpp"
-#include "platform/services/analytics_memory_sink.hpp"
+#include "platform/services/memory/analytics_memory_sink.hpp"
 #include "platform/services/attribution.hpp"
 #include "platform/services/sim/sim_ad_network_a.hpp"
 #include "platform/services/sim/sim_ad_network_b.hpp"
@@ -60,17 +60,12 @@ inline SimUnitScript NoFill() {
 class BidFixture : public WorldFixture {
  protected:
   BidFixture() {
-    Prefs::Install(nullptr);
-    Analytics::Install(analytics);
-    Attribution::Install(attribution);
+    world.Services().Provide<AnalyticsSink>(analytics);
+    world.Services().Provide<AttributionSink>(attribution);
     SimAdScreen::SetPlayerCloses(false);
   }
   ~BidFixture() override {
     SimAdScreen::Clear(SimAdScreen::Current().serial);
-    SimAdNetworkA::Install(nullptr);
-    SimAdNetworkB::Install(nullptr);
-    Analytics::Install(nullptr);
-    Attribution::Install(nullptr);
   }
 
   /// Installs the networks and the hub, and initialises the hub with `record`.
@@ -78,10 +73,10 @@ class BidFixture : public WorldFixture {
              ConsentGeography geography = ConsentGeography::Other) {
     a = std::make_shared<SimAdNetworkA>(behaviour, geography);
     a->Attach(world);
-    SimAdNetworkA::Install(a);
+    world.Services().Provide<AuctionAdNetwork>(a);
     b = std::make_shared<SimAdNetworkB>(behaviour);
     b->Attach(world);
-    SimAdNetworkB::Install(b);
+    world.Services().Provide<UnitAdNetwork>(b);
     Node* node = world.CreateNode("AdsControl");
     hub = node->AddComponent<AdsControl>();
     hub->banner_type = banner_type;

@@ -13,9 +13,9 @@
 #include "ads/floor_mediation/admob_manual_manager.hpp"
 #include "ads/floor_mediation/max_mediation.hpp"
 #include "fixtures/world_fixture.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
+#include "platform/services/memory/analytics_memory_sink.hpp"
 #include "platform/services/sim/ad_sim_behaviour.hpp"
-#include "platform/services/analytics_memory_sink.hpp"
 #include "platform/services/attribution.hpp"
 #include "platform/services/sim/sim_ad_network_a.hpp"
 #include "platform/services/sim/sim_ad_network_b.hpp"
@@ -28,16 +28,15 @@ namespace tw::test {
 class FloorFixture : public WorldFixture {
  protected:
   FloorFixture() {
-    Prefs::Install(nullptr);
-    Analytics::Install(analytics);
-    Attribution::Install(attribution);
+    world.Services().Provide<AnalyticsSink>(analytics);
+    world.Services().Provide<AttributionSink>(attribution);
     SimAdScreen::SetPlayerCloses(false);
     network_a = std::make_shared<SimAdNetworkA>(behaviour, ConsentGeography::Gdpr);
     network_a->Attach(world);
-    SimAdNetworkA::Install(network_a);
+    world.Services().Provide<AuctionAdNetwork>(network_a);
     network_b = std::make_shared<SimAdNetworkB>(behaviour);
     network_b->Attach(world);
-    SimAdNetworkB::Install(network_b);
+    world.Services().Provide<UnitAdNetwork>(network_b);
     Node* node = world.CreateNode("AdsControl");
     hub = node->AddComponent<AdsControl>();
     // As the game's content places them (the test program does not link the content library).
@@ -49,12 +48,6 @@ class FloorFixture : public WorldFixture {
     hub->admobManualManager = Handle<AdmobFloorListStrategy>(manual);
     hub->admobAutoFloorManager = Handle<AdmobWaterfallStrategy>(waterfall);
     hub->admobBanner = Handle<AdmobBannerSide>(banner);
-  }
-  ~FloorFixture() override {
-    SimAdNetworkA::Install(nullptr);
-    SimAdNetworkB::Install(nullptr);
-    Analytics::Install(nullptr);
-    Attribution::Install(nullptr);
   }
 
   void Fail(const std::string& unit) { behaviour->Script(unit, SimUnitScript{.fill = false}); }

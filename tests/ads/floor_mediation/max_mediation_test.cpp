@@ -256,7 +256,7 @@ TEST_F(MaxSideTest, AdmobBannerTypeLeavesTheMaxBannerAlone) {
 TEST_F(MaxSideTest, RevenueHasOneHandlerPerFormatWhateverSetsItUp) {
   hub->Init(kRecord);
   Run(1);
-  SubscribeMaxRevenueOnce(network_a, AdFormat::Interstitial);  // as the bid-matched strategy's set-up would
+  SubscribeMaxRevenueOnce(world, network_a, AdFormat::Interstitial);  // as the bid-matched strategy's set-up would
   ASSERT_TRUE(max->ShowForceAds());
   Run(4);
   EXPECT_EQ(Impressions().size(), 1u);

@@ -47,14 +47,14 @@ TEST_F(WatcherTest, FirstStartFetchesThenShowsTheAdAndStampsItsLoad) {
   Frames(1);
   EXPECT_EQ(Logged(LogLevel::Info, kFetchNotLoaded), 1);
   EXPECT_TRUE(watcher->IsPendingShow());
-  EXPECT_FALSE(Prefs::HasKey("main"));
+  EXPECT_FALSE(PrefsOf(world.Services()).HasKey("main"));
   Run(0.5);
   ASSERT_TRUE(holder->IsLoaded());
   EXPECT_TRUE(Shown());
   EXPECT_FALSE(watcher->IsPendingShow());
   EXPECT_FALSE(watcher->IsTimeoutRunning());
   EXPECT_EQ(holder->headline.Get()->text, "Sea Words");
-  const float stamp = Prefs::GetFloat("main", -1);
+  const float stamp = PrefsOf(world.Services()).GetFloat("main", -1);
   EXPECT_GT(stamp, 0.2f);
   EXPECT_LE(stamp, static_cast<float>(world.GetTime().real_time_since_startup));
   EXPECT_EQ(Logged(LogLevel::Error, "OnAdLoaded main"), 1);
@@ -66,7 +66,7 @@ TEST_F(WatcherTest, TheLoadLineGivesTheStampInItsShortestForm) {
   Build();
   Run(12.5, 0.25);  // exactly 50 frames of a quarter second
   holder->Deliver(NativePanelAnswer{Creative(), {}});
-  EXPECT_EQ(Prefs::GetFloat("main", -1), 12.5f);
+  EXPECT_EQ(PrefsOf(world.Services()).GetFloat("main", -1), 12.5f);
   EXPECT_EQ(Logged(LogLevel::Info, "[Ad] Loaded tag=main at 12.5"), 1);
 }
 
@@ -79,7 +79,7 @@ TEST_F(WatcherTest, AFreshAdIsOnlyUnhiddenAndAStaleOneIsFetchedAgain) {
   for (const Case c : {Case{10, false}, Case{16, true}}) {
     SCOPED_TRACE(c.age);
     log.Clear();
-    Prefs::SetFloat("main", static_cast<float>(world.GetTime().real_time_since_startup));
+    PrefsOf(world.Services()).SetFloat("main", static_cast<float>(world.GetTime().real_time_since_startup));
     holder->HideAd();  // a popup opened
     const int fetches = holder->FetchRequests();
     Run(c.age);
@@ -94,13 +94,13 @@ TEST_F(WatcherTest, AFreshAdIsOnlyUnhiddenAndAStaleOneIsFetchedAgain) {
 
 TEST_F(WatcherTest, AStampAheadOfThisRunsClockNeverCountsAsStale) {
   BuildLoaded();
-  Prefs::SetFloat("main", 5000);  // from a longer earlier run
+  PrefsOf(world.Services()).SetFloat("main", 5000);  // from a longer earlier run
   holder->HideAd();
   Run(20);
   watcher->CheckAndEnsureAd();
   EXPECT_TRUE(Shown()) << "loaded and not stale: only unhidden";
   holder->SetLoaded(false);
-  Prefs::SetFloat("main", 5000);
+  PrefsOf(world.Services()).SetFloat("main", 5000);
   watcher->CheckAndEnsureAd();
   EXPECT_EQ(Logged(LogLevel::Info, kFetchNotLoaded), 1) << "the loaded flag alone decides";
 }
@@ -172,7 +172,7 @@ TEST_F(WatcherTest, ALoadAfterTheTimeOutIsStampedButLeftHiddenUntilTheNextCheck)
   ASSERT_TRUE(Hidden());
   holder->adView.Get()->SetActive(false);
   holder->Deliver(NativePanelAnswer{Creative(), {}});
-  EXPECT_TRUE(Prefs::HasKey("main"));
+  EXPECT_TRUE(PrefsOf(world.Services()).HasKey("main"));
   EXPECT_TRUE(holder->adView.Get()->ActiveFlag()) << "the ad view is activated";
   EXPECT_TRUE(Hidden()) << "but not unhidden: nothing waited for it any more";
   watcher->CheckAndEnsureAd();
@@ -233,7 +233,7 @@ TEST_F(WatcherTest, AWatcherPointedAtAnotherObjectsHolderIsRefused) {
   EXPECT_EQ(foreign->FetchRequests(), 0);
   EXPECT_FALSE(refused->nativeAdHolder);
   foreign->Deliver(NativePanelAnswer{Creative(), {}});
-  EXPECT_FALSE(Prefs::HasKey("other")) << "not listening to the other holder either";
+  EXPECT_FALSE(PrefsOf(world.Services()).HasKey("other")) << "not listening to the other holder either";
 }
 
 TEST_F(WatcherTest, ADestroyedWatcherNoLongerHearsItsHolder) {
@@ -244,7 +244,7 @@ TEST_F(WatcherTest, ADestroyedWatcherNoLongerHearsItsHolder) {
   Frames(1);
   EXPECT_EQ(holder->AdLoaded.Count(), 0u);
   holder->Deliver(NativePanelAnswer{Creative(), {}});
-  EXPECT_FALSE(Prefs::HasKey("main"));
+  EXPECT_FALSE(PrefsOf(world.Services()).HasKey("main"));
 }
 
 }  // namespace

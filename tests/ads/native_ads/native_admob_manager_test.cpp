@@ -203,7 +203,7 @@ TEST_F(NativeLoaderTest, ABadRefetchDropsTheRecordButKeepsTheHeldAd) {
 }
 
 TEST_F(NativeLoaderTest, WithoutTheNetworkARequestIsRefusedOnce) {
-  SimNativeAds::Install(nullptr);
+  world.Services().Provide<NativeAdService>(nullptr);
   loader->InitNativeData(kAB);
   EXPECT_FALSE(loader->CheckNative());
   EXPECT_FALSE(loader->isLoadingNativeAds);

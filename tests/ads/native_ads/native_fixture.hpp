@@ -7,7 +7,7 @@
 
 #include "ads/native_ads/native_ad_holder.hpp"
 #include "fixtures/world_fixture.hpp"
-#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "platform/services/sim/ad_sim_behaviour.hpp"
 #include "platform/services/sim/sim_native_ads.hpp"
 
@@ -18,11 +18,9 @@ namespace tw::test {
 class NativeFixture : public WorldFixture {
  protected:
   NativeFixture() {
-    Prefs::Install(nullptr);
     service->Attach(world);
-    SimNativeAds::Install(service);
+    world.Services().Provide<NativeAdService>(service);
   }
-  ~NativeFixture() override { SimNativeAds::Install(nullptr); }
 
   void Fail(const std::string& unit, std::string error = "NO_FILL") {
     behaviour->Script(unit, SimUnitScript{.fill = false, .error = std::move(error)});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "fixtures/recorder.hpp"
 #include "fixtures/world_fixture.hpp"
@@ -155,12 +156,24 @@ TEST_F(HazardTest, APauseSentFromInsideAFrameCallsNoComponentTwice) {
   EXPECT_EQ(p->frames, 3);
 }
 
-TEST_F(HazardTest, TheCurrentWorldIsRestoredWhenANewerOneEnds) {
+// Nothing of one world is reachable from another: a newer world's services end with it, and the older one's stay.
+TEST_F(HazardTest, ANewerWorldsServicesAreItsOwnAndEndWithIt) {
+  struct Service {
+    int id;
+  };
+  auto outer = std::make_shared<Service>(Service{1});
+  world.Services().Provide<Service>(outer);
+  std::weak_ptr<Service> inner_service;
   {
     World inner;
-    EXPECT_EQ(World::Current(), &inner);
+    EXPECT_FALSE(inner.Services().Has<Service>());
+    auto service = std::make_shared<Service>(Service{2});
+    inner_service = service;
+    inner.Services().Provide<Service>(std::move(service));
+    EXPECT_EQ(inner.Services().Get<Service>()->id, 2);
   }
-  EXPECT_EQ(World::Current(), &world);
+  EXPECT_TRUE(inner_service.expired());
+  EXPECT_EQ(world.Services().Get<Service>(), outer);
 }
 
 }  // namespace

@@ -15,7 +15,10 @@
 
 namespace tw::test {
 
-std::filesystem::path TestArtRoot() { return std::filesystem::path(__FILE__).parent_path() / "art"; }
+// From the assets folder's absolute path: a compiler cache may leave this file's own name relative.
+std::filesystem::path TestArtRoot() {
+  return std::filesystem::path(TW_ASSETS_DIR).parent_path() / "tests" / "platform" / "render" / "art";
+}
 
 DemoScene::DemoScene(World& world, int width, int height, bool offscreen) {
   Sprite::SetArtRoot(TestArtRoot());

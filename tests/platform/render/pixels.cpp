@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 
 namespace tw::test {
 
@@ -25,6 +26,19 @@ Color Png::At(int x, int y) const {
   Uint8 r, g, b, a;
   SDL_GetRGBA(row[x], surface_->format, &r, &g, &b, &a);
   return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+PictureDifference Compare(const Png& reference, const Png& picture, float tolerance) {
+  PictureDifference d;
+  for (int y = 0; y < reference.Height(); ++y)
+    for (int x = 0; x < reference.Width(); ++x) {
+      Color a = reference.At(x, y), b = picture.At(x, y);
+      float worst = std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+      if (worst <= tolerance) continue;
+      ++d.differing;
+      d.worst = std::max(d.worst, worst);
+    }
+  return d;
 }
 
 }  // namespace tw::test

@@ -28,6 +28,14 @@ class Png {
   SDL_Surface* surface_ = nullptr;
 };
 
+/// How far a picture is from a reference of the same size: the pixels whose channels differ by more than the
+/// tolerance, and the largest such difference (0..1).
+struct PictureDifference {
+  int differing = 0;
+  float worst = 0;
+};
+PictureDifference Compare(const Png& reference, const Png& picture, float tolerance);
+
 /// Colour equality within `tolerance` per channel (0..1), alpha ignored.
 inline bool Near(Color a, Color b, float tolerance = 0.03f) {
   return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;

@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include "platform/services/device/attribution_json_lines_sink.hpp"
+
 namespace tw {
 namespace {
 
@@ -16,11 +18,13 @@ TEST(Attribution, AppendsOneJsonLinePerReport) {
   {
     auto opened = JsonLinesAttributionSink::Open(dir);
     ASSERT_TRUE(opened.sink) << opened.error;
-    Attribution::Install(opened.sink);
-    Attribution::ReportAdRevenue({"applovin_max_sdk", 0.0125, "USD"});
-    Attribution::ReportAdRevenue({"admob_sdk", 0.0073, "USD"});
-    Attribution::Install(nullptr);
-    Attribution::ReportAdRevenue({"dropped", 1, "USD"});
+    ServiceRegistry services;
+    services.Provide<AttributionSink>(opened.sink);
+    opened.sink.reset();
+    ReportAdRevenue(services, {"applovin_max_sdk", 0.0125, "USD"});
+    ReportAdRevenue(services, {"admob_sdk", 0.0073, "USD"});
+    services.Provide<AttributionSink>(nullptr);
+    ReportAdRevenue(services, {"dropped", 1, "USD"});
   }
   std::ifstream file(dir / JsonLinesAttributionSink::kFileName);
   std::string first, second, third;

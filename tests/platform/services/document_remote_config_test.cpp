@@ -1,4 +1,4 @@
-#include "platform/services/document_remote_config.hpp"
+#include "platform/services/device/document_remote_config.hpp"
 
 #include <gtest/gtest.h>
 

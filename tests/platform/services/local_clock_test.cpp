@@ -10,8 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/services/local_clock_manual.hpp"
+#include "platform/services/device/system_local_clock.hpp"
 #include "platform/services/local_clock_zones.hpp"
+#include "platform/services/memory/local_clock_manual.hpp"
 
 namespace tw {
 namespace {
@@ -138,16 +139,17 @@ TEST_F(SystemZone, FollowsTheMachinesDaylightSavingRules) {
   EXPECT_EQ(ResolveLocal(zone, Civil(2024, 3, 31, 2, 30)).civil, Civil(2024, 3, 31, 3, 30));
 }
 
-TEST(LocalClockInstall, FallsBackToTheMachineClock) {
-  ASSERT_NE(LocalClock::Installed(), nullptr);
+TEST(LocalClockOf, FallsBackToTheMachineClock) {
+  ServiceRegistry services;
+  ASSERT_NE(LocalClockOf(services), nullptr);
   auto manual = std::make_shared<ManualLocalClock>(CentralEurope2024(), 1234);
-  LocalClock::Install(manual);
-  EXPECT_EQ(LocalClock::Installed(), manual);
-  EXPECT_EQ(LocalClock::Installed()->NowUtcMillis(), 1234);
-  LocalClock::Install(nullptr);
-  ASSERT_NE(LocalClock::Installed(), nullptr);
-  EXPECT_NE(LocalClock::Installed(), manual);
-  EXPECT_GT(LocalClock::Installed()->NowUtcMillis(), Civil(2020, 1, 1).ToMillis());
+  services.Provide<LocalClock>(manual);
+  EXPECT_EQ(LocalClockOf(services), manual);
+  EXPECT_EQ(LocalClockOf(services)->NowUtcMillis(), 1234);
+  services.Provide<LocalClock>(nullptr);
+  ASSERT_NE(LocalClockOf(services), nullptr);
+  EXPECT_NE(LocalClockOf(services), manual);
+  EXPECT_GT(LocalClockOf(services)->NowUtcMillis(), Civil(2020, 1, 1).ToMillis());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/services/reachability.hpp"
+#include "platform/services/device/interface_reachability.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +51,13 @@ TEST(MachineInterfaces, ReadsThisMachineWithLoopbackMarked) {
     if (i.name == "lo") {
       EXPECT_TRUE(i.loopback);
     }
-  ASSERT_NE(Reachability::Installed(), nullptr);
+  ServiceRegistry services;
+  ASSERT_NE(ReachabilityOf(services), nullptr);
   auto fixed = std::make_shared<InterfaceReachability>([] { return std::vector<NetworkInterfaceInfo>{}; });
-  Reachability::Install(fixed);
-  EXPECT_EQ(Reachability::Installed(), fixed);
-  Reachability::Install(nullptr);
-  EXPECT_NE(Reachability::Installed(), fixed);
+  services.Provide<Reachability>(fixed);
+  EXPECT_EQ(ReachabilityOf(services), fixed);
+  services.Provide<Reachability>(nullptr);
+  EXPECT_NE(ReachabilityOf(services), fixed);
 }
 
 }  // namespace

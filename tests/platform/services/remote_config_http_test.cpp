@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "fixtures/world_fixture.hpp"
-#include "platform/services/document_remote_config.hpp"
-#include "platform/services/remote_http_source.hpp"
+#include "platform/services/device/document_remote_config.hpp"
+#include "platform/services/device/remote_http_source.hpp"
 #include "platform/services/local_http_server.hpp"
 
 namespace tw::test {

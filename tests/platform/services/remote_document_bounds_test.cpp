@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "fixtures/world_fixture.hpp"
-#include "platform/services/document_remote_config.hpp"
+#include "platform/services/device/document_remote_config.hpp"
 #include "platform/services/local_http_server.hpp"
-#include "platform/services/remote_document.hpp"
-#include "platform/services/remote_http_source.hpp"
+#include "platform/services/device/remote_document.hpp"
+#include "platform/services/device/remote_http_source.hpp"
 
 namespace tw::test {
 namespace {

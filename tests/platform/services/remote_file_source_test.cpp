@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/services/remote_document.hpp"
-#include "platform/services/remote_http_source.hpp"
+#include "platform/services/device/remote_document.hpp"
+#include "platform/services/device/remote_http_source.hpp"
 
 namespace tw {
 namespace {

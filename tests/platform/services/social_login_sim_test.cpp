@@ -1,4 +1,4 @@
-#include "platform/services/social_login_sim.hpp"
+#include "platform/services/sim/social_login_sim.hpp"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,7 @@ TEST_P(PunchReturns, SwingsAwayAndEndsExactlyOnTheStart) {
   Vec2 value{40, -12};
   float farthest = 0;
   Tween::Punch(
-      nullptr, [&] { return value; },
+      world, [&] { return value; },
       [&](Vec2 v) {
         value = v;
         farthest = std::max(farthest, (v - Vec2{40, -12}).Length());

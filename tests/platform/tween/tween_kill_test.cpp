@@ -23,7 +23,7 @@ TEST_P(TweenKill, StopsWhereItIsOrJumpsToTheEnd) {
   float value = -1;
   int completions = 0;
   TweenHandle h =
-      Tween::Float(nullptr, 0, 1, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear).OnComplete([&] {
+      Tween::Float(world, 0, 1, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear).OnComplete([&] {
         EXPECT_EQ(value, 1.0f) << "the final value comes before the completion";
         ++completions;
       });
@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Kill, TweenKill,
 
 TEST_F(TweenTest, KillingADelayedCallCancelsItAndCompletingItRunsItNow) {
   int cancelled = 0, hurried = 0;
-  TweenHandle a = Tween::Delay(nullptr, 1.0f, [&] { ++cancelled; });
-  TweenHandle b = Tween::Delay(nullptr, 1.0f, [&] { ++hurried; });
+  TweenHandle a = Tween::Delay(world, 1.0f, [&] { ++cancelled; });
+  TweenHandle b = Tween::Delay(world, 1.0f, [&] { ++hurried; });
   Step();
   a.Kill();
   b.Kill(true);
@@ -141,7 +141,7 @@ TEST_F(TweenTest, KillByOwnerStopsExactlyThatOwnersTweens) {
 TEST_F(TweenTest, ATweenKilledFromItsOwnUpdateDoesNotComplete) {
   TweenHandle self;
   float value = 0;
-  self = Tween::Float(nullptr, 0, 1, 0.25f, [&](float v) { value = v; })
+  self = Tween::Float(world, 0, 1, 0.25f, [&](float v) { value = v; })
              .OnUpdate([&] { self.Kill(); })
              .OnComplete([&] { events.push_back("completed"); });
   Step(3);
@@ -153,8 +153,8 @@ TEST_F(TweenTest, ACompletionMayStartANewTweenAndReplaceItsOwnHandle) {
   // The shape of a fade followed by a countdown kept in one field.
   TweenHandle current;
   float countdown = -1;
-  current = Tween::Float(nullptr, 0, 1, 0.25f, [](float) {}).OnComplete([&] {
-    current = Tween::Float(nullptr, 2, 0, 0.5f, [&](float v) { countdown = v; }).OnComplete([&] {
+  current = Tween::Float(world, 0, 1, 0.25f, [](float) {}).OnComplete([&] {
+    current = Tween::Float(world, 2, 0, 0.5f, [&](float v) { countdown = v; }).OnComplete([&] {
       events.push_back("done");
     });
   });
@@ -168,11 +168,11 @@ TEST_F(TweenTest, ACompletionMayStartANewTweenAndReplaceItsOwnHandle) {
 TEST_F(TweenTest, AThrowingSetterIsLoggedAndEndsOnlyItsOwnTween) {
   int calls = 0;
   float other = -1;
-  TweenHandle bad = Tween::Float(nullptr, 0, 1, 1.0f, [&](float) {
+  TweenHandle bad = Tween::Float(world, 0, 1, 1.0f, [&](float) {
     ++calls;
     throw std::runtime_error("no target");
   });
-  Tween::Float(nullptr, 0, 1, 0.5f, [&](float v) { other = v; }).OnComplete([] { throw std::runtime_error("late"); });
+  Tween::Float(world, 0, 1, 0.5f, [&](float v) { other = v; }).OnComplete([] { throw std::runtime_error("late"); });
   Step(3);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(bad.IsActive());
@@ -185,7 +185,7 @@ TEST(TweenHandleTest, AHandleOutlivingItsWorldReadsAsEnded) {
   TweenHandle h;
   {
     World world;
-    h = Tween::Float(nullptr, 0, 1, 1.0f, [](float) {});
+    h = Tween::Float(world, 0, 1, 1.0f, [](float) {});
     EXPECT_TRUE(h.IsActive());
   }
   EXPECT_FALSE(h.IsActive());

@@ -23,7 +23,7 @@ TEST_P(SelfKill, EndsTheTweenOnce) {
   const SelfKillCase& c = GetParam();
   TweenHandle self;
   float value = -1;
-  self = Tween::Float(nullptr, 0, 1, 0.5f, [&](float v) { value = v; })
+  self = Tween::Float(world, 0, 1, 0.5f, [&](float v) { value = v; })
              .SetEase(Ease::Linear)
              .OnUpdate([&] {
                events.push_back("update");
@@ -53,16 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TweenTest, ACompletionMayStartAndKillOtherTweens) {
   float killed_new = -1, completed_new = -1, later = -1;
   TweenHandle later_tween;
-  Tween::Delay(nullptr, 0.25f, [&] {
-    Tween::Float(nullptr, 0, 1, 1.0f, [&](float v) { killed_new = v; })
+  Tween::Delay(world, 0.25f, [&] {
+    Tween::Float(world, 0, 1, 1.0f, [&](float v) { killed_new = v; })
         .OnComplete([&] { events.push_back("killed new completed"); })
         .Kill();
-    Tween::Float(nullptr, 0, 1, 1.0f, [&](float v) { completed_new = v; })
+    Tween::Float(world, 0, 1, 1.0f, [&](float v) { completed_new = v; })
         .OnComplete([&] { events.push_back("completed new"); })
         .Kill(true);
     later_tween.Kill();
   });
-  later_tween = Tween::Float(nullptr, 0, 1, 1.0f, [&](float v) { later = v; }).OnComplete([&] {
+  later_tween = Tween::Float(world, 0, 1, 1.0f, [&](float v) { later = v; }).OnComplete([&] {
     events.push_back("later completed");
   });
   Step(6);
@@ -79,7 +79,7 @@ TEST_F(TweenTest, AnOwnerDestroyedByAnEarlierCompletionStopsItsTweenAtOnce) {
   Node* owner = world.CreateNode("owner");
   Handle<Node> owner_handle(owner);
   std::vector<float> written;
-  Tween::Delay(nullptr, 0.5f, [&] { world.Destroy(owner_handle.Get()); });
+  Tween::Delay(world, 0.5f, [&] { world.Destroy(owner_handle.Get()); });
   const TweenHandle owned = Tween::Float(owner, 0, 1, 1.0f, [&](float v) { written.push_back(v); })
                                 .OnComplete([&] { events.push_back("owned completed"); });
   Step(4);
@@ -97,10 +97,10 @@ TEST_F(TweenTest, ADelayAtTimeScaleZeroWaitsOnlyOnGameTime) {
   float game = -1, real = -1;
   world.SetTimeScale(0);
   Step();
-  Tween::To(nullptr, [&] { return game_source; }, [&](float v) { game = v; }, 0.0f, 0.5f)
+  Tween::To(world, [&] { return game_source; }, [&](float v) { game = v; }, 0.0f, 0.5f)
       .SetEase(Ease::Linear)
       .SetDelay(0.5f);
-  Tween::To(nullptr, [&] { return real_source; }, [&](float v) { real = v; }, 0.0f, 0.5f)
+  Tween::To(world, [&] { return real_source; }, [&](float v) { real = v; }, 0.0f, 0.5f)
       .SetEase(Ease::Linear)
       .SetDelay(0.5f)
       .SetRealTime();
@@ -116,8 +116,8 @@ TEST_F(TweenTest, ADelayAtTimeScaleZeroWaitsOnlyOnGameTime) {
 // A long frame (the app back from the background) moves real-time tweens by the clamped delta only.
 TEST_F(TweenTest, ALongFrameMovesRealTimeTweensByTheClampedDeltaOnly) {
   float real = -1, game = -1;
-  Tween::Float(nullptr, 0, 1, 1.0f, [&](float v) { real = v; }).SetEase(Ease::Linear).SetRealTime();
-  Tween::Float(nullptr, 0, 1, 1.0f, [&](float v) { game = v; }).SetEase(Ease::Linear);
+  Tween::Float(world, 0, 1, 1.0f, [&](float v) { real = v; }).SetEase(Ease::Linear).SetRealTime();
+  Tween::Float(world, 0, 1, 1.0f, [&](float v) { game = v; }).SetEase(Ease::Linear);
   Step();
   world.Step(30.0);
   EXPECT_FLOAT_EQ(real, 0.25f + Time::kMaxFrameDelta);

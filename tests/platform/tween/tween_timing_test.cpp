@@ -38,7 +38,7 @@ TEST_F(TweenTest, NodeTweensDriveLocalPositionAndScaleUnderAParent) {
 
 TEST_F(TweenTest, CompletionRunsOnceAfterTheFinalValueIsApplied) {
   float value = -1;
-  Tween::Float(nullptr, 0, 10, 0.5f, [&](float v) { value = v; })
+  Tween::Float(world, 0, 10, 0.5f, [&](float v) { value = v; })
       .OnUpdate([&] { events.push_back("update " + std::to_string(static_cast<int>(value))); })
       .OnComplete([&] { events.push_back("complete at " + std::to_string(static_cast<int>(value))); });
   Step(5);
@@ -47,7 +47,7 @@ TEST_F(TweenTest, CompletionRunsOnceAfterTheFinalValueIsApplied) {
 
 TEST_F(TweenTest, ADelayHoldsTheTweenThenItsLeftoverTimeCounts) {
   float value = -1;
-  TweenHandle h = Tween::Float(nullptr, 0, 1, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear).SetDelay(0.3f);
+  TweenHandle h = Tween::Float(world, 0, 1, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear).SetDelay(0.3f);
   Step();
   EXPECT_EQ(value, -1) << "nothing is written during the delay";
   EXPECT_TRUE(h.IsActive());
@@ -68,7 +68,7 @@ TEST_F(TweenTest, ADelayedMoveStartsFromWhereTheNodeIsWhenTheDelayEnds) {
 }
 
 TEST_F(TweenTest, ADelayedCallRunsWhenItsTimeIsUp) {
-  TweenHandle h = Tween::Delay(nullptr, 0.75f, [&] { events.push_back("called"); });
+  TweenHandle h = Tween::Delay(world, 0.75f, [&] { events.push_back("called"); });
   Step(2);
   EXPECT_TRUE(events.empty());
   Step();
@@ -81,10 +81,10 @@ TEST_F(TweenTest, ADelayedCallRunsWhenItsTimeIsUp) {
 TEST_F(TweenTest, AtTimeScaleZeroGameTimeTweensStandStillWhileRealTimeOnesGoOn) {
   float game = -1, real = -1;
   bool game_delay = false, real_delay = false;
-  Tween::Float(nullptr, 0, 1, 1.0f, [&](float v) { game = v; }).SetEase(Ease::Linear);
-  Tween::Float(nullptr, 0, 1, 1.0f, [&](float v) { real = v; }).SetEase(Ease::Linear).SetRealTime();
-  Tween::Delay(nullptr, 0.5f, [&] { game_delay = true; });
-  Tween::Delay(nullptr, 0.5f, [&] { real_delay = true; }).SetRealTime();
+  Tween::Float(world, 0, 1, 1.0f, [&](float v) { game = v; }).SetEase(Ease::Linear);
+  Tween::Float(world, 0, 1, 1.0f, [&](float v) { real = v; }).SetEase(Ease::Linear).SetRealTime();
+  Tween::Delay(world, 0.5f, [&] { game_delay = true; });
+  Tween::Delay(world, 0.5f, [&] { real_delay = true; }).SetRealTime();
   Step();
   world.SetTimeScale(0);
   Step(3);
@@ -101,8 +101,8 @@ TEST_F(TweenTest, AtTimeScaleZeroGameTimeTweensStandStillWhileRealTimeOnesGoOn) 
 
 TEST_F(TweenTest, ATweenMadeDuringAFrameFirstMovesInTheNextOne) {
   float second = -1;
-  Tween::Delay(nullptr, 0.25f, [&] {
-    Tween::Float(nullptr, 0, 1, 1.0f, [&](float v) { second = v; }).SetEase(Ease::Linear);
+  Tween::Delay(world, 0.25f, [&] {
+    Tween::Float(world, 0, 1, 1.0f, [&](float v) { second = v; }).SetEase(Ease::Linear);
   });
   Step();
   EXPECT_EQ(second, -1) << "made in the tween phase, after its own turn";
@@ -125,16 +125,16 @@ TEST_F(TweenTest, ATweenMadeDuringAFrameFirstMovesInTheNextOne) {
 
 TEST_F(TweenTest, TweensStepInCreationOrderSoTheLaterOneWritesLast) {
   float value = 0;
-  Tween::Float(nullptr, 0, 1, 1.0f, [&](float v) { value = v; });
-  Tween::Float(nullptr, 5, 6, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear);
+  Tween::Float(world, 0, 1, 1.0f, [&](float v) { value = v; });
+  Tween::Float(world, 5, 6, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear);
   Step();
   EXPECT_EQ(value, 5.25f);
 }
 
 TEST_F(TweenTest, ZeroAndNegativeDurationsLandOnTheirFirstStep) {
   float a = -1, b = -1;
-  Tween::Float(nullptr, 0, 3, 0.0f, [&](float v) { a = v; }).OnComplete([&] { events.push_back("a"); });
-  Tween::Float(nullptr, 0, 4, -1.0f, [&](float v) { b = v; }).OnComplete([&] { events.push_back("b"); });
+  Tween::Float(world, 0, 3, 0.0f, [&](float v) { a = v; }).OnComplete([&] { events.push_back("a"); });
+  Tween::Float(world, 0, 4, -1.0f, [&](float v) { b = v; }).OnComplete([&] { events.push_back("b"); });
   Step();
   EXPECT_EQ(a, 3.0f);
   EXPECT_EQ(b, 4.0f);
@@ -144,8 +144,8 @@ TEST_F(TweenTest, ZeroAndNegativeDurationsLandOnTheirFirstStep) {
 TEST_F(TweenTest, VectorAndColourTweensMixEveryChannel) {
   Vec2 v;
   Color c;
-  Tween::Vector(nullptr, {0, 0}, {4, -8}, 1.0f, [&](Vec2 x) { v = x; }).SetEase(Ease::Linear);
-  Tween::Color(nullptr, Color{1, 0, 0, 0}, Color{0, 1, 0.5f, 1}, 1.0f, [&](Color x) { c = x; })
+  Tween::Vector(world, {0, 0}, {4, -8}, 1.0f, [&](Vec2 x) { v = x; }).SetEase(Ease::Linear);
+  Tween::Color(world, Color{1, 0, 0, 0}, Color{0, 1, 0.5f, 1}, 1.0f, [&](Color x) { c = x; })
       .SetEase(Ease::Linear);
   Step(2);
   EXPECT_EQ(v, (Vec2{2, -4}));
@@ -156,7 +156,7 @@ TEST_F(TweenTest, AGetterSetterTweenReadsItsStartWhenItStarts) {
   struct Slider {
     float value = 0.2f;
   } slider;
-  Tween::To(nullptr, [&] { return slider.value; }, [&](float v) { slider.value = v; }, 1.0f, 1.0f)
+  Tween::To(world, [&] { return slider.value; }, [&](float v) { slider.value = v; }, 1.0f, 1.0f)
       .SetEase(Ease::Linear);
   slider.value = 0.6f;  // changed after the call, before the tween's first step
   Step(2);
