@@ -10,7 +10,6 @@
 #include "fixtures/world_fixture.hpp"
 #include "platform/core/node.hpp"
 #include "platform/prefs/memory_prefs.hpp"
-#include "platform/prefs/prefs.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -43,7 +42,7 @@ class CustomerFixture : public WorldFixture {
   static constexpr const char* kProcessing = "2_Processing";
 
   CustomerFixture() {
-    Prefs::Install(store);
+    world.Services().Provide<PrefsStore>(store);
     world.Templates().Register("Guest", [](Node& node) {
       World& w = node.GetWorld();
       node.AddComponent<CustomerMovement>();
@@ -63,7 +62,6 @@ class CustomerFixture : public WorldFixture {
     world.Scenes().Register(1, kHub, [this](World& w) { BuildHub(w); });
     world.Scenes().Register(2, kProcessing, [](World&) {});
   }
-  ~CustomerFixture() override { Prefs::Install(nullptr); }
 
   static std::shared_ptr<const Customer> Guest(int hunger, int money, std::string prefab = "Guest") {
     auto customer = std::make_shared<Customer>();
