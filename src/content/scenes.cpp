@@ -1,5 +1,6 @@
 #include "content/scenes.hpp"
 
+#include "content/customers_content.hpp"
 #include "content/game_state_content.hpp"
 #include "content/hub_audio_content.hpp"
 #include "content/hub_scene.hpp"
@@ -22,8 +23,9 @@ void RegisterScenes(World& world, const GameOptions& options) {
   });
   world.Scenes().Register(kHubSceneIndex, kHubSceneName, [](World& w) {
     PlaceHubGameState(w);
-    PlaceHub(w, DefaultAssetsDir());
+    if (!PlaceHub(w, DefaultAssetsDir())) return;
     PlaceTitle(w);
+    if (auto data = LoadedAuthoredData()) PlaceCustomers(w, data->customers, DefaultAssetsDir());
   });
   world.Scenes().Register(kProcessingSceneIndex, kProcessingSceneName,
                           [](World& w) { PlaceProcessing(w, DefaultAssetsDir()); });

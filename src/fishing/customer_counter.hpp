@@ -15,7 +15,8 @@ class CustomerCounter : public Component {
  public:
   /// A current customer exists and its walker is idle at the counter.
   virtual bool IsCurrentCustomerWaiting() const = 0;
-  virtual void FeedCurrentCustomer(const std::shared_ptr<FishItem>& item) = 0;
+  /// Serves `item` to the current customer; whether a feeding started (a refused dish stays in the bag).
+  virtual bool FeedCurrentCustomer(const std::shared_ptr<FishItem>& item) = 0;
 };
 
 }  // namespace tw

@@ -76,7 +76,7 @@ void PlayerMovement::BeginFeeding(const std::shared_ptr<FishItem>& item, std::fu
   CustomerCounter* counter = GetWorld().FindComponent<CustomerCounter>();
   if (!counter || !counter->IsCurrentCustomerWaiting()) return;
   FeedingCustomer.Raise();
-  counter->FeedCurrentCustomer(item);
+  if (!counter->FeedCurrentCustomer(item)) return;
   is_feeding = true;
   if (action) action();
 }

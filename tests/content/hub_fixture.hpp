@@ -28,7 +28,10 @@ namespace tw::test {
 class FakeCounter : public CustomerCounter {
  public:
   bool IsCurrentCustomerWaiting() const override { return waiting; }
-  void FeedCurrentCustomer(const std::shared_ptr<FishItem>& item) override { fed.push_back(item); }
+  bool FeedCurrentCustomer(const std::shared_ptr<FishItem>& item) override {
+    fed.push_back(item);
+    return true;
+  }
   bool waiting = true;
   std::vector<std::shared_ptr<FishItem>> fed;
 };

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SDL_image.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tw::test {
+
+/// One screenshot of a scripted run: `<name>.png` in the data directory at that frame.
+struct Shot {
+  const char* name;
+  int frame;
+};
+
+/// The folder of the committed input scripts.
+inline std::filesystem::path ScriptsDir() { return std::filesystem::path(TW_APP_GOLDEN_DIR).parent_path() / "scripts"; }
+
+/// Runs the app headless for `frames` frames over the data directory `dir`, replaying `script`, with no ad fill and
+/// the screenshots `shots`; the exit code (-1 when it did not exit).
+inline int RunScriptedApp(const std::filesystem::path& dir, const std::filesystem::path& script, int frames,
+                          const std::vector<Shot>& shots) {
+  std::string cmd = "'" + std::string(TW_APP_BINARY) + "' --headless --frames " + std::to_string(frames) +
+                    " --ads no-fill --data-dir '" + dir.string() + "' --input-script '" + script.string() + "'";
+  for (const Shot& shot : shots)
+    cmd += " --screenshot '" + (dir / (std::string(shot.name) + ".png")).string() + "@" + std::to_string(shot.frame) +
+           "'";
+  cmd += " > '" + (dir / "out.txt").string() + "' 2>&1";
+  const int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// The run's log file.
+inline std::string RunLog(const std::filesystem::path& dir) {
+  std::ifstream file(dir / "tidewharf.log");
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+/// The colour of one pixel of a screenshot, as 0xRRGGBB.
+inline unsigned Pixel(SDL_Surface* s, int x, int y) {
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
+  const auto* row = static_cast<const unsigned char*>(rgb->pixels) + y * rgb->pitch;
+  unsigned value = *reinterpret_cast<const unsigned*>(row + x * 4) & 0xffffffu;
+  SDL_FreeSurface(rgb);
+  return value;
+}
+
+}  // namespace tw::test
