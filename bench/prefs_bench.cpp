@@ -66,7 +66,8 @@ void BM_BareSqliteUpsert2K(benchmark::State& state) {
     return state.SkipWithError("cannot open a bare database");
   }
   sqlite3_stmt* upsert = nullptr;
-  bool ready = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
+  bool ready = sqlite3_exec(db,
+                            "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
                             "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)",
                             nullptr, nullptr, nullptr) == SQLITE_OK &&
                sqlite3_prepare_v3(db,

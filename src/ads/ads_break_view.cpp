@@ -1,7 +1,6 @@
 #include "ads/ads_break_view.hpp"
 
 #include "ads/ads_manager.hpp"
-#include "ui/kit/ui_kit.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 #include "platform/ui/canvas.hpp"
@@ -9,6 +8,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "ui/kit/ui_kit.hpp"
 
 namespace tw {
 

@@ -45,7 +45,8 @@ bool AdsManager::CanShowAds() const { return LocalSeconds() >= timeEndNoAds; }
 void AdsManager::SetTimeNoAds(int a) { timeEndNoAds = LocalSeconds() + static_cast<double>(a) * 60.0; }
 
 void AdsManager::LogForced(bool shown, AddButton addButton) {
-  if (FirebaseManager* analytics = FirebaseManager::Instance()) analytics->LogEventAds(Ads_type::inter, shown, addButton);
+  if (FirebaseManager* analytics = FirebaseManager::Instance())
+    analytics->LogEventAds(Ads_type::inter, shown, addButton);
 }
 
 void AdsManager::ShowForceAds(AddButton addButton, std::function<void()> continuation) {

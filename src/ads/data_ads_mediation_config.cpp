@@ -31,9 +31,9 @@ std::shared_ptr<DataAdsMediationConfig> Usable(std::string_view text, std::strin
     return nullptr;
   }
   if (config->TypeMediation < 0 || config->TypeMediation > 2) {
-    Warn(record, config->TypeMediation == kNoStrategy ? std::string("TypeMediation names no strategy")
-                                                      : "TypeMediation " + std::to_string(config->TypeMediation) +
-                                                            " is not 0, 1 or 2");
+    Warn(record, config->TypeMediation == kNoStrategy
+                     ? std::string("TypeMediation names no strategy")
+                     : "TypeMediation " + std::to_string(config->TypeMediation) + " is not 0, 1 or 2");
     return nullptr;
   }
   return config;

@@ -34,9 +34,12 @@ void FirebaseEvent::Report(World& world, const Impression& impression) {
   const double super = remote ? remote->value_super_impression_ads : 1;
   auto params = [&](double value) {
     return std::vector<AnalyticsParam>{
-        {"ad_platform", impression.platform}, {"ad_unit_name", impression.adsUnitName},
-        {"ad_format", impression.adFormat},   {"value", value},
-        {"currency", "USD"},                  {"ad_source", impression.adNetwork},
+        {"ad_platform", impression.platform},
+        {"ad_unit_name", impression.adsUnitName},
+        {"ad_format", impression.adFormat},
+        {"value", value},
+        {"currency", "USD"},
+        {"ad_source", impression.adNetwork},
     };
   };
   LogAnalyticsEvent(world.Services(), "ad_impression", params(impress * impression.adRev));

@@ -18,8 +18,7 @@ class FirebaseEvent : public Component {
   /// fetched the report is held, and sent with the multipliers in force when the fetch ends. The reports go to
   /// the analytics and attribution services of `world`.
   static void LogEventAdsImpresstion(World& world, const std::string& platform, const std::string& adsUnitName,
-                                     const std::string& adFormat, double adRev,
-                                     const std::string& adNetwork);
+                                     const std::string& adFormat, double adRev, const std::string& adNetwork);
 
   /// Sends the reports held during a fetch, in the order they came; called when a fetch ends.
   static void FlushHeld(World& world);

@@ -54,8 +54,8 @@ class BidMediationStrategy : public Component {
 /// The first network's side of strategies 1 and 2. Prices are US dollars per impression, -1 when nothing is ready.
 class MaxSideStrategy : public Component {
  public:
-  virtual void Init(const std::string& maxSDK, const std::string& idFA, const std::string& idRW, const std::string& idBN,
-                    const std::string& idOpenAds) = 0;
+  virtual void Init(const std::string& maxSDK, const std::string& idFA, const std::string& idRW,
+                    const std::string& idBN, const std::string& idOpenAds) = 0;
   virtual double GetFA() = 0;
   virtual double GetRW() = 0;
   virtual bool ShowForceAds() = 0;

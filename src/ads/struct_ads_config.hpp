@@ -11,7 +11,7 @@ namespace tw {
 class StructInfoAds {
  public:
   bool IsShow = false;
-  float TimeShow = 0;  // cooldown, seconds of game time
+  float TimeShow = 0;   // cooldown, seconds of game time
   int LevelUnlock = 0;  // read, never consulted
 };
 
@@ -29,7 +29,9 @@ StructAdsConfig ReadStructAdsConfig(std::string_view text);
 template <>
 struct JsonFields<StructInfoAds> {
   static void Describe(JsonRecord<StructInfoAds>& r) {
-    r.Field("IsShow", &StructInfoAds::IsShow).Field("TimeShow", &StructInfoAds::TimeShow).Field("LevelUnlock", &StructInfoAds::LevelUnlock);
+    r.Field("IsShow", &StructInfoAds::IsShow)
+        .Field("TimeShow", &StructInfoAds::TimeShow)
+        .Field("LevelUnlock", &StructInfoAds::LevelUnlock);
   }
 };
 

@@ -76,7 +76,9 @@ struct tw::JsonFields<tw::BlockData> {
 template <>
 struct tw::JsonFields<tw::StateData> {
   static void Describe(JsonRecord<StateData>& r) {
-    r.Field("name", &StateData::name).Field("playCondition", &StateData::playCondition).Field("blocks", &StateData::blocks);
+    r.Field("name", &StateData::name)
+        .Field("playCondition", &StateData::playCondition)
+        .Field("blocks", &StateData::blocks);
   }
 };
 template <>

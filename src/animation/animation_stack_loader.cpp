@@ -76,11 +76,11 @@ struct Placer {
       std::string key = "handlers[" + std::to_string(i) + "]";
       if (auto* c = dynamic_cast<ConcurrentAnimationHandler*>(made[i].second)) {
         if (!Groups<ConcurrentAnimationGroup, ConcurrentAnimationHandler>(made[i].first->groups,
-                                                                         c->concurrentAnimationGroups, key))
+                                                                          c->concurrentAnimationGroups, key))
           return false;
       } else if (auto* s = dynamic_cast<SequentialAnimationHandler*>(made[i].second)) {
         if (!Groups<SequentialAnimationGroup, SequentialAnimationHandler>(made[i].first->groups,
-                                                                         s->sequentialAnimationGroups, key))
+                                                                          s->sequentialAnimationGroups, key))
           return false;
       }
     }

@@ -67,8 +67,8 @@ void AnimationState::Update() {
     if (current_block_) current_block_->StopAnimation();
   }
 
-  bool advance = !current_block_ || current_block_->timeTillComplete <= 0 ||
-                 ConditionHolds(current_block_->interruptCondition);
+  bool advance =
+      !current_block_ || current_block_->timeTillComplete <= 0 || ConditionHolds(current_block_->interruptCondition);
   if (!advance) return;
   if (static_cast<std::size_t>(currentExecutionIndex) + 1 < blocks.size()) {
     ++currentExecutionIndex;

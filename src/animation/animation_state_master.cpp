@@ -66,8 +66,7 @@ void AnimationStateMaster::StateUpdate() {
   // Held here too: a handler that triggers or re-applies overrides mid-update may drop the table's last reference.
   std::shared_ptr<AnimationState> playing = CurrentState;
   playing->Update();
-  if (CurrentState->IsComplete() &&
-      !(CurrentState->playCondition && IsConditionMet(*CurrentState->playCondition))) {
+  if (CurrentState->IsComplete() && !(CurrentState->playCondition && IsConditionMet(*CurrentState->playCondition))) {
     SetCurrentState(DefaultStateStack.back()->name);
   }
 }
@@ -116,8 +115,10 @@ void AnimationStateMaster::TriggerAnimationState(const std::string& stateName, b
   int current = CurrentState ? StackIndexOf(CurrentState->name, &current_matches) : -1;
   int requested = StackIndexOf(stateName, &requested_matches);
   if (requested < 0 || requested_matches > 1) {
-    Log::Error("Could not trigger animation '" + stateName + "'! Animation could be missing from Animation State "
-               "Master of " + GetNode().Name() + ".");
+    Log::Error("Could not trigger animation '" + stateName +
+               "'! Animation could be missing from Animation State "
+               "Master of " +
+               GetNode().Name() + ".");
     return;
   }
   if (!force && current >= 0 && current < requested) return;

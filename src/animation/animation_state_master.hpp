@@ -33,7 +33,8 @@ class AnimationStateMaster : public Component {
   virtual void TriggerAnimationState(const std::string& stateName, bool force);
   void TriggerAnimationState(const std::string& stateName) { TriggerAnimationState(stateName, false); }
 
-  void AssignOverrideHandler(AnimationStateOverrideHandler& overrideHandler, const std::optional<std::string>& overrideKey);
+  void AssignOverrideHandler(AnimationStateOverrideHandler& overrideHandler,
+                             const std::optional<std::string>& overrideKey);
   void AssignOverrideHandler(AnimationStateOverrideHandler& overrideHandler) {
     AssignOverrideHandler(overrideHandler, overrideHandler.Key);
   }

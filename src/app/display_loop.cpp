@@ -144,8 +144,10 @@ std::unique_ptr<DisplayLoop> DisplayLoop::Open(World& world, const Options& opti
 
   if (options.headless) {
     // The software image only when something will look at it; otherwise nothing is drawn at all.
-    if (shots.Empty()) render.SetBackend(std::make_unique<NullBackend>());
-    else render.SetBackend(std::make_unique<OffscreenBackend>(kDefaultWidth, kDefaultHeight));
+    if (shots.Empty())
+      render.SetBackend(std::make_unique<NullBackend>());
+    else
+      render.SetBackend(std::make_unique<OffscreenBackend>(kDefaultWidth, kDefaultHeight));
     if (script) input.SetBackend(std::move(script));
     std::uint64_t frames = options.frames.value_or(std::max(kDefaultHeadlessFrames, shots.LastFrame()));
     if (options.frames && shots.LastFrame() > frames)

@@ -7,16 +7,16 @@
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/prefs/sqlite_prefs.hpp"
-#include "platform/services/sim/ad_sim_behaviour.hpp"
 #include "platform/services/device/analytics_json_lines_sink.hpp"
 #include "platform/services/device/attribution_json_lines_sink.hpp"
 #include "platform/services/device/document_remote_config.hpp"
 #include "platform/services/device/interface_reachability.hpp"
 #include "platform/services/device/stored_local_notifications.hpp"
 #include "platform/services/device/system_local_clock.hpp"
+#include "platform/services/sim/ad_sim_behaviour.hpp"
+#include "platform/services/sim/sim_native_ads.hpp"
 #include "platform/services/sim/simulated_ads.hpp"
 #include "platform/services/sim/social_login_sim.hpp"
-#include "platform/services/sim/sim_native_ads.hpp"
 
 namespace tw::app {
 namespace {

@@ -60,9 +60,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.frames = n;
     } else if (a == "--ads") {
       if (!value(v)) return r;
-      if (v == "demo") o.ads = AdsMode::Demo;
-      else if (v == "scripted-fill") o.ads = AdsMode::ScriptedFill;
-      else if (v == "no-fill") o.ads = AdsMode::NoFill;
+      if (v == "demo")
+        o.ads = AdsMode::Demo;
+      else if (v == "scripted-fill")
+        o.ads = AdsMode::ScriptedFill;
+      else if (v == "no-fill")
+        o.ads = AdsMode::NoFill;
       else {
         r.error = "--ads takes demo, scripted-fill or no-fill, not '" + v + "'";
         return r;

@@ -51,7 +51,9 @@ bool HasLivePointer(World& world) {
 
 }  // namespace
 
-std::filesystem::path DefaultRemoteConfigPath() { return std::filesystem::path(TW_ASSETS_DIR) / "config" / "remote.json"; }
+std::filesystem::path DefaultRemoteConfigPath() {
+  return std::filesystem::path(TW_ASSETS_DIR) / "config" / "remote.json";
+}
 std::filesystem::path DefaultAdsSimPath() { return std::filesystem::path(TW_ASSETS_DIR) / "config" / "ads_sim.json"; }
 
 void PlaceAdsStartup(World& world, const AdsStartupOptions& options) {

@@ -12,8 +12,10 @@ void HubActionIcon::OnFrame() {
   InterationsHandler* zones = walker ? walker->interactionsHandler.Get() : nullptr;
   auto* image = GetNode().GetComponent<Image>();
   if (!zones || !image || !zones->lastInteraction) return;
-  if (*zones->lastInteraction == InterationsHandler::kScalingTrigger) image->sprite = processing;
-  else if (*zones->lastInteraction == InterationsHandler::kFishingTrigger) image->sprite = fishing;
+  if (*zones->lastInteraction == InterationsHandler::kScalingTrigger)
+    image->sprite = processing;
+  else if (*zones->lastInteraction == InterationsHandler::kFishingTrigger)
+    image->sprite = fishing;
 }
 
 }  // namespace tw::content

@@ -57,11 +57,11 @@ constexpr Vec2 kRodButt{40.0f / 320, 1 - 286.0f / 320};
 
 // The world's layout, in units, from the art: the boat's water line lies on y 0.
 constexpr float kHorizon = 2;
-constexpr float kBoatY = -0.9f;        // its bottom: the water line y=470 of 560 sits at 0
-constexpr float kDeck = 2.54f;         // the deck line y=306, above the boat's bottom
+constexpr float kBoatY = -0.9f;  // its bottom: the water line y=470 of 560 sits at 0
+constexpr float kDeck = 2.54f;   // the deck line y=306, above the boat's bottom
 constexpr Vec2 kRodMount{-6.08f, 3.28f};
 constexpr float kZoneHeight = 2.2f;
-constexpr float kIndicatorY = 5.9f;    // above the player's head, over the boat's bottom
+constexpr float kIndicatorY = 5.9f;  // above the player's head, over the boat's bottom
 constexpr float kLayerWidth = 21.6f;
 
 struct ZonePlace {
@@ -94,8 +94,8 @@ Node& Placed(World& world, const std::string& name, Vec2 position, Node* parent 
   return *node;
 }
 
-RectTransform& UiElement(World& world, Node& parent, const std::string& name, Vec2 anchor, Vec2 pivot,
-                         Vec2 position, Vec2 size) {
+RectTransform& UiElement(World& world, Node& parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 position,
+                         Vec2 size) {
   Node* node = world.CreateNode(name, &parent);
   auto* rect = node->AddComponent<RectTransform>();
   rect->anchor_min = anchor;
@@ -146,12 +146,18 @@ void Burst(Node& node, const BurstLook& look) {
 void RegisterTemplates(World& world) {
   // The blood burst is free for the pool again once it has played out; a catch burst goes when it ends.
   world.Templates().Register("BloodBurst", [](Node& node) {
-    Burst(node, {14, 0.6f, 1.6f, 0.25f, 0.1f, {0.85f, 0.26f, 0.29f, 1}, "fishing/blood.svg",
+    Burst(node, {14,
+                 0.6f,
+                 1.6f,
+                 0.25f,
+                 0.1f,
+                 {0.85f, 0.26f, 0.29f, 1},
+                 "fishing/blood.svg",
                  ParticleEmitter::EndAction::Disable});
   });
   world.Templates().Register("CatchBurst", [](Node& node) {
-    Burst(node, {12, 0.8f, 2.2f, 0.35f, 0.05f, Color::White(), "fishing/sparkle.svg",
-                 ParticleEmitter::EndAction::Destroy});
+    Burst(node,
+          {12, 0.8f, 2.2f, 0.35f, 0.05f, Color::White(), "fishing/sparkle.svg", ParticleEmitter::EndAction::Destroy});
   });
   world.Templates().Register("ItemUITray", [](Node& node) {
     World& w = node.GetWorld();
@@ -384,9 +390,8 @@ Controls PlaceControls(World& world, const HubSettings& s, const Boat& b) {
 
 void PlaceTutorial(World& world, const HubSettings& s, Node& hub_canvas) {
   auto* tutorial = world.CreateNode("TutorialMenu")->AddComponent<TutorialMenu>();
-  Handle<Node>* fields[] = {&tutorial->obj_tut_move_player, &tutorial->obj_arrow_firing,
-                            &tutorial->obj_arrow_cooking,   &tutorial->obj_arrow_feeding,
-                            &tutorial->obj_tut_action,      &tutorial->obj_tut_move_hook,
+  Handle<Node>* fields[] = {&tutorial->obj_tut_move_player, &tutorial->obj_arrow_firing, &tutorial->obj_arrow_cooking,
+                            &tutorial->obj_arrow_feeding,   &tutorial->obj_tut_action,   &tutorial->obj_tut_move_hook,
                             &tutorial->obj_tut_upgrade};
   for (size_t i = 0; i < HubHintNames().size(); ++i) {
     const std::string& name = HubHintNames()[i];

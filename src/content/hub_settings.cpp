@@ -157,8 +157,8 @@ const HubHintPlace* HubSettings::Hint(const std::string& name) const {
 }
 
 const std::vector<std::string>& HubHintNames() {
-  static const std::vector<std::string> names = {"obj_tut_move_player", "obj_arrow_firing",  "obj_arrow_cooking",
-                                                 "obj_arrow_feeding",   "obj_tut_action",    "obj_tut_move_hook",
+  static const std::vector<std::string> names = {"obj_tut_move_player", "obj_arrow_firing", "obj_arrow_cooking",
+                                                 "obj_arrow_feeding",   "obj_tut_action",   "obj_tut_move_hook",
                                                  "obj_tut_upgrade"};
   return names;
 }

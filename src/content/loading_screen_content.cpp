@@ -1,6 +1,5 @@
 #include "content/loading_screen_content.hpp"
 
-#include "ui/kit/ui_kit.hpp"
 #include "ads/init_remote_dralm_ads.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/render_system.hpp"
@@ -9,6 +8,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/slider.hpp"
+#include "ui/kit/ui_kit.hpp"
 #include "ui/main_loading.hpp"
 
 namespace tw::content {

@@ -10,12 +10,8 @@ namespace {
 
 // Entry i of the titles goes with entry i of the texts.
 const char* const kTitles[] = {
-    "The tide is in!",
-    "Your boat misses you",
-    "Hungry customers waiting",
-    "A rare fish was spotted",
-    "Your knife is getting cold",
-    "The harbour is quiet today",
+    "The tide is in!",         "Your boat misses you",       "Hungry customers waiting",
+    "A rare fish was spotted", "Your knife is getting cold", "The harbour is quiet today",
 };
 const char* const kTexts[] = {
     "Fresh fish are jumping by the wharf. Cast a line!",

@@ -148,8 +148,7 @@ void PlaceInk(World& world, Built& b, const ProcessingSettings& s) {
   const auto squid = std::find_if(s.fish.begin(), s.fish.end(), [](const auto& f) { return f.slug == "squid"; });
   const SpriteRef board = Sprite::Load("fish/squid_board.svg");
   Vec2 centre = b.manager->targetPosition;
-  if (squid != s.fish.end())
-    centre += BoardPoint(board->native_size, squid->centreX, squid->centreY);
+  if (squid != s.fish.end()) centre += BoardPoint(board->native_size, squid->centreX, squid->centreY);
   Node& ink = Placed(world, "Ink", centre, &sets);
   auto* paint = ink.AddComponent<PaintableSprite>();
   paint->sprite = Sprite::Load("fish/squid_ink.svg");

@@ -59,8 +59,8 @@ std::vector<Site> ScaleSites(const ProcessingFishLayout& f, float spacing, float
   return sites;
 }
 
-ItemScales& AddScaleSet(World& world, Node& root, const ProcessingFishLayout& f, const ProcessingSettings& s,
-                        int kind, float spacing_factor, float shift_factor, Vec2 board_size) {
+ItemScales& AddScaleSet(World& world, Node& root, const ProcessingFishLayout& f, const ProcessingSettings& s, int kind,
+                        float spacing_factor, float shift_factor, Vec2 board_size) {
   Node* set_node = world.CreateNode("Scales_" + std::to_string(kind), &root);
   auto* set = set_node->AddComponent<ItemScales>();
   set->scale_type = static_cast<ScaleType>(kind);
@@ -112,8 +112,8 @@ Vec2 KnifePointer(const std::string& slug) {
 void BuildKnife(Node& root, const std::string& slug, const ProcessingSettings& s) {
   root.SetTag("Knife");
   root.SetLocalScale({s.knifeScale, s.knifeScale});
-  auto* sprite = root.AddComponent<SpriteRenderer>(Sprite::Load("processing/" + slug + ".svg", KnifePointer(slug),
-                                                                kPixelsPerUnit));
+  auto* sprite = root.AddComponent<SpriteRenderer>(
+      Sprite::Load("processing/" + slug + ".svg", KnifePointer(slug), kPixelsPerUnit));
   sprite->order_in_layer = kOrderKnife;
   root.AddComponent<Body2D>()->SetType(BodyType::Kinematic);
   auto* edge = root.AddComponent<CircleCollider2D>();
@@ -166,9 +166,8 @@ void RegisterProcessingTemplates(World& world, const ProcessingSettings& setting
   for (const char* size : {"small", "medium", "large"}) {
     for (const char* form : {"_raw", "", "_burnt"}) {
       const std::string name = std::string("meat_") + size + form;
-      templates.Register(name, [name](Node& root) {
-        BuildPicture(root, "fish/" + name + ".svg", kOrderMeat, MaterialEffect::None);
-      });
+      templates.Register(
+          name, [name](Node& root) { BuildPicture(root, "fish/" + name + ".svg", kOrderMeat, MaterialEffect::None); });
     }
   }
   if (const auto data = LoadedAuthoredData()) {

@@ -88,9 +88,9 @@ struct Rock {
   Vec2 size;  // pixels
 };
 constexpr Rock kRocks[] = {
-    {"fishing/rock.svg", {-5.5f, -9.5f}, {240, 160}},     {"fishing/coral.svg", {4.5f, -14}, {220, 220}},
-    {"fishing/rock_large.svg", {-3, -21}, {400, 260}},    {"fishing/tyre.svg", {6, -26}, {200, 150}},
-    {"fishing/anchor.svg", {-6.5f, -31}, {200, 240}},     {"fishing/rock_large.svg", {3.5f, -36}, {400, 260}},
+    {"fishing/rock.svg", {-5.5f, -9.5f}, {240, 160}},  {"fishing/coral.svg", {4.5f, -14}, {220, 220}},
+    {"fishing/rock_large.svg", {-3, -21}, {400, 260}}, {"fishing/tyre.svg", {6, -26}, {200, 150}},
+    {"fishing/anchor.svg", {-6.5f, -31}, {200, 240}},  {"fishing/rock_large.svg", {3.5f, -36}, {400, 260}},
 };
 
 struct Chest {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/kit/ui_kit.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 #include "platform/services/sim/sim_schedule.hpp"
@@ -12,6 +11,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "ui/kit/ui_kit.hpp"
 
 namespace tw {
 
@@ -84,7 +84,8 @@ SimAdScreenView& PlaceSimAdScreen(World& world, bool player_closes) {
                                ui_kit::WithAlpha(ui_kit::kInk, 0.75f));
   Node& ring = ui_kit::Element(world, panel, "Ring", {0, -10}, {260, 260});
   ring.AddComponent<Image>(Sprite::Load("ui/ad_countdown_ring.svg"));
-  auto* countdown = ui_kit::AddText(ui_kit::Element(world, ring, "Countdown", {0, 0}, {160, 160}), "", 88, ui_kit::kFoam);
+  auto* countdown =
+      ui_kit::AddText(ui_kit::Element(world, ring, "Countdown", {0, 0}, {160, 160}), "", 88, ui_kit::kFoam);
   countdown->bold = true;
   auto* status = ui_kit::AddText(ui_kit::Element(world, panel, "Status", {0, -250}, {820, 70}), "", 42, ui_kit::kInk);
   auto* caption = ui_kit::AddText(ui_kit::Element(world, panel, "Caption", {0, -440}, {780, 60}), "Simulated ad", 34,

@@ -35,8 +35,7 @@ void ControlButton::OnPhysicsStep() {
       if (PlayerMovement* walker = playerMovement.Get()) walker->moveDirection = axes.x;
       break;
     case HookLauncherState::Inactive:
-    case HookLauncherState::Retracting:
-      break;
+    case HookLauncherState::Retracting: break;
   }
 }
 
@@ -45,9 +44,7 @@ void ControlButton::OnFrame() {
   if (launcher && launcher->launcherState() != HookLauncherState::Idle) SetActiveInteractionButton(false);
 }
 
-void ControlButton::SetActiveInteractionButton(bool active) {
-  SetShown(interactionButton, active);
-}
+void ControlButton::SetActiveInteractionButton(bool active) { SetShown(interactionButton, active); }
 
 void ControlButton::InteractionButton() {
   const HookLauncherPort* launcher = hookLauncher.Get();

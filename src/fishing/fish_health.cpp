@@ -52,20 +52,17 @@ void FishHealth::UpdateVisibility() {
   const HookLauncherPort* launcher = manager ? manager->Hook_launcher() : nullptr;
   if (!launcher) return;
   switch (launcher->launcherState()) {
-    case HookLauncherState::Inactive:
-      return;
-    case HookLauncherState::Idle:
-      HideDisplay();
-      return;
+    case HookLauncherState::Inactive: return;
+    case HookLauncherState::Idle: HideDisplay(); return;
     case HookLauncherState::Firing:
-    case HookLauncherState::Retracting:
-      break;
+    case HookLauncherState::Retracting: break;
   }
   // Without a hook the line of sight has no end: the fish keeps its display.
   if (!launcher->HasCurrentHook()) return;
   const Vec2 from = GetNode().Position();
   const Vec2 to = launcher->CurrentHookPosition();
-  const bool blocked = Physics(GetWorld()).RayCast(from, to - from, Vec2::Distance(from, to), obstacleLayer).has_value();
+  const bool blocked =
+      Physics(GetWorld()).RayCast(from, to - from, Vec2::Distance(from, to), obstacleLayer).has_value();
   if (blocked) {
     HideDisplay();
   } else {

@@ -127,7 +127,8 @@ void HookLauncher::ExitRetracting() {
 void HookLauncher::RemoveHook(Handle<Node> hook) {
   TutorialMenu* tutorial = TutorialMenu::Instance();
   const PlayerInventory* bag = PlayerInventory::Instance();
-  if (tutorial && tutorial->Index_tut() == kTutorialBringBackAFish && bag && bag->UnscaledHasFish()) tutorial->NextTut();
+  if (tutorial && tutorial->Index_tut() == kTutorialBringBackAFish && bag && bag->UnscaledHasFish())
+    tutorial->NextTut();
   Node* node = hook.Get();
   if (!node) return;
   const HookMovement* movement = currentHookMovement.Get();

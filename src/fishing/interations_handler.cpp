@@ -19,8 +19,10 @@ void InterationsHandler::OnStart() {
 void InterationsHandler::Offer(const Handle<Node>& indicator, bool show, bool belt) {
   SetShown(indicator, show);
   if (ControlButton* panel = controlButton.Get()) {
-    if (belt) panel->SetActiveBelt(show);
-    else panel->SetActiveInteractionButton(show);
+    if (belt)
+      panel->SetActiveBelt(show);
+    else
+      panel->SetActiveInteractionButton(show);
   }
 }
 

@@ -40,8 +40,10 @@ void PlayerMovement::OnFrame() {
 void PlayerMovement::InteractionButton() {
   InterationsHandler* zones = interactionsHandler.Get();
   if (!zones || !zones->lastInteraction) return;
-  if (*zones->lastInteraction == InterationsHandler::kFishingTrigger) BeginFishing();
-  else if (*zones->lastInteraction == InterationsHandler::kScalingTrigger) BeginScaling();
+  if (*zones->lastInteraction == InterationsHandler::kFishingTrigger)
+    BeginFishing();
+  else if (*zones->lastInteraction == InterationsHandler::kScalingTrigger)
+    BeginScaling();
 }
 
 void PlayerMovement::BeginFishing() {

@@ -32,8 +32,8 @@ Vec2 TwoD_PlatformerMovement::Velocity() const {
 }
 
 bool TwoD_PlatformerMovement::IsGrounded() const {
-  return Physics(GetWorld()).OverlapBox(GetNode().Position() + groundCheckPosition, groundCheckSize, 0,
-                                        groundLayer) != nullptr;
+  return Physics(GetWorld()).OverlapBox(GetNode().Position() + groundCheckPosition, groundCheckSize, 0, groundLayer) !=
+         nullptr;
 }
 
 void TwoD_PlatformerMovement::OnPhysicsStep() {

@@ -39,8 +39,10 @@ void ConfirmDoneUI::Press(AddButton place, std::function<void()> then) {
   auto continuation = [self, then = std::move(then)] {
     if (self) then();
   };
-  if (AdsManager* ads = AdsManager::Instance()) ads->ShowForceAds(place, continuation);
-  else continuation();
+  if (AdsManager* ads = AdsManager::Instance())
+    ads->ShowForceAds(place, continuation);
+  else
+    continuation();
 }
 
 void ConfirmDoneUI::Close() { GetWorld().Destroy(&GetNode()); }

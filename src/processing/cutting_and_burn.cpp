@@ -20,7 +20,9 @@ void ShowSmoke(const Handle<Node>& object) {
 }
 }  // namespace
 
-void CuttingAndBurn::OnCreate() { RegisterAnimationEvent(*this, "ChangeFishBurn", [this] { ChangeFishBurn(); }); }
+void CuttingAndBurn::OnCreate() {
+  RegisterAnimationEvent(*this, "ChangeFishBurn", [this] { ChangeFishBurn(); });
+}
 
 void CuttingAndBurn::ChangeFishBurn() {
   if (ScalingSceneManager* scene = scalingSceneManager.Get()) scene->ChangeFishBurn();
@@ -30,7 +32,7 @@ void CuttingAndBurn::ChangeMeat(int index) {
   if (Node* burnt = obj_fish_burn.Get(); burnt && burnt->ActiveFlag()) burnt->SetActive(false);
   ScalingSceneManager* scene = scalingSceneManager.Get();
   const float total = scene ? scene->totalValue : 0;
-  const MeatTemplates& meats = total > kLargeMeatAbove ? obj_meat_large
+  const MeatTemplates& meats = total > kLargeMeatAbove    ? obj_meat_large
                                : total > kMediumMeatAbove ? obj_meat_med
                                                           : obj_meat_small;
   if (index < 0 || index >= static_cast<int>(meats.size())) return;

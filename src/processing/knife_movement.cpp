@@ -21,8 +21,7 @@ void KnifeMovement::OnStart() {
 
 void KnifeMovement::SetKnife(std::shared_ptr<const Knife> equipped) {
   knife = std::move(equipped);
-  if (knife)
-    Log::Info(KnifeText("Knife set: ", *knife));
+  if (knife) Log::Info(KnifeText("Knife set: ", *knife));
 }
 
 bool KnifeMovement::Frozen() const {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "fishing/shown.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/log.hpp"
-#include "fishing/shown.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/camera2d.hpp"

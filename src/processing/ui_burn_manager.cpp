@@ -131,8 +131,10 @@ void UIBurnManager::ActiveNoti(bool is_sucess) {
     tick->SetNativeSize();
   }
   if (Text* text = text_noti.Get()) text->text = is_sucess ? "Success!" : "Failed!";
-  if (is_sucess) PlaySound([](AudioManager& audio) { audio.PlayTake(); });
-  else PlaySound([](AudioManager& audio) { audio.PlaySmoke(); });
+  if (is_sucess)
+    PlaySound([](AudioManager& audio) { audio.PlayTake(); });
+  else
+    PlaySound([](AudioManager& audio) { audio.PlaySmoke(); });
   RectTransform* notice = rect_noti.Get();
   if (!notice) {
     ActiveDone();

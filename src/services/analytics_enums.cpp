@@ -17,11 +17,11 @@ constexpr std::array<std::string_view, 2> kAdsType = {"inter", "rw"};
 constexpr std::array<std::string_view, 3> kAdsPos = {"shop", "claim", "no_ads"};
 constexpr std::array<std::string_view, 3> kButtonPos = {"pause", "burn", "collector"};
 constexpr std::array<std::string_view, 18> kAddButton = {
-    "openAds_first_open",      "openAds_pause",          "main_play_button",      "main_pause_open",
-    "main_pause_close",        "main_shop_open",         "main_shop_close",       "main_shop_upgrade_button",
-    "main_collection_open",    "main_collection_close",  "main_map_open",         "main_map_close",
-    "main_close_rating",       "ingame_hook_out",        "ingame_feeding_customer", "ingame_claim_money",
-    "ingame_next_fish",        "ingame_back_to_ship",
+    "openAds_first_open",   "openAds_pause",         "main_play_button",        "main_pause_open",
+    "main_pause_close",     "main_shop_open",        "main_shop_close",         "main_shop_upgrade_button",
+    "main_collection_open", "main_collection_close", "main_map_open",           "main_map_close",
+    "main_close_rating",    "ingame_hook_out",       "ingame_feeding_customer", "ingame_claim_money",
+    "ingame_next_fish",     "ingame_back_to_ship",
 };
 
 }  // namespace

@@ -32,7 +32,8 @@ void FacebookManager::OnCreate() {
     return;
   }
   World* world = &GetWorld();
-  sdk->Init(*world, [world] { InitCallback(*world); }, [world](bool shown) { OnHideGame(*world, shown); });
+  sdk->Init(
+      *world, [world] { InitCallback(*world); }, [world](bool shown) { OnHideGame(*world, shown); });
 }
 
 void FacebookManager::FacebookLogin() {

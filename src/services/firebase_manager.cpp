@@ -44,15 +44,15 @@ void FirebaseManager::KeepFirstOpenRecord() {
 }
 
 void FirebaseManager::LogEventAds(Ads_type ads_type, bool is_internet, AddButton add_button) {
-  LogAnalyticsEvent(GetWorld().Services(), "Ads_status_11", {{"internets", FormatBool(is_internet)},
-                                        {"ads_type", EnumName(ads_type)},
-                                        {"ads_pos", EnumName(add_button)}});
+  LogAnalyticsEvent(
+      GetWorld().Services(), "Ads_status_11",
+      {{"internets", FormatBool(is_internet)}, {"ads_type", EnumName(ads_type)}, {"ads_pos", EnumName(add_button)}});
 }
 
 void FirebaseManager::LogEventAds(Ads_type ads_type, bool is_internet, Ads_pos ads_pos) {
-  LogAnalyticsEvent(GetWorld().Services(), "Ads_status_11", {{"internets", FormatBool(is_internet)},
-                                        {"ads_type", EnumName(ads_type)},
-                                        {"ads_pos", EnumName(ads_pos)}});
+  LogAnalyticsEvent(
+      GetWorld().Services(), "Ads_status_11",
+      {{"internets", FormatBool(is_internet)}, {"ads_type", EnumName(ads_type)}, {"ads_pos", EnumName(ads_pos)}});
 }
 
 void FirebaseManager::LogEventUpgradeStatus(ItemType type, int level) {

@@ -86,8 +86,8 @@ std::optional<IsoDateTime> IsoDateTime::Parse(std::string_view text) {
       !Digits(text, pos, 2, d.hour) || !Expect(text, pos, ':') || !Digits(text, pos, 2, d.minute) ||
       !Expect(text, pos, ':') || !Digits(text, pos, 2, d.second))
     return std::nullopt;
-  if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > DaysIn(d.year, d.month) || d.hour > 23 ||
-      d.minute > 59 || d.second > 59)
+  if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > DaysIn(d.year, d.month) || d.hour > 23 || d.minute > 59 ||
+      d.second > 59)
     return std::nullopt;
   if (pos < text.size() && text[pos] == '.') {
     const size_t start = ++pos;
@@ -118,7 +118,8 @@ std::string IsoDateTime::ToText() const {
   if (!fraction.empty()) text += "." + fraction;
   if (utc) return text + "Z";
   const int magnitude = offset_minutes < 0 ? -offset_minutes : offset_minutes;
-  return text + (offset_minutes < 0 || (offset_minutes == 0 && negative_zero_offset) ? "-" : "+") + Padded(magnitude / 60, 2) + ":" + Padded(magnitude % 60, 2);
+  return text + (offset_minutes < 0 || (offset_minutes == 0 && negative_zero_offset) ? "-" : "+") +
+         Padded(magnitude / 60, 2) + ":" + Padded(magnitude % 60, 2);
 }
 
 std::string FirstOpenDayToJson(const FirstOpenDay& record) { return ToJson(record); }

@@ -87,7 +87,8 @@ struct JsonFields<Customer> {
 template <>
 struct JsonFields<DataRewardCollection> {
   static void Describe(JsonRecord<DataRewardCollection>& r) {
-    r.Field("count_star", &DataRewardCollection::count_star_).Field("reward_money", &DataRewardCollection::reward_money_);
+    r.Field("count_star", &DataRewardCollection::count_star_)
+        .Field("reward_money", &DataRewardCollection::reward_money_);
   }
 };
 
@@ -168,9 +169,7 @@ struct JsonFields<GameStateFile> {
 
 namespace {
 
-std::string At(std::string_view list, size_t index) {
-  return std::string(list) + "[" + std::to_string(index) + "]";
-}
+std::string At(std::string_view list, size_t index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
 
 // Pictures are assets paths: relative, inside the art folder, and SVG, so data can never point elsewhere.
 void CheckArtPath(DataChecker& check, const std::string& key, std::string_view path) {

@@ -31,9 +31,8 @@ void DataGameManager::OnDestroy() {
 
 void DataGameManager::Init() {
   DataGame loaded;
-  const StoredRecordState state =
-      ReadStoredRecord(GetWorld().Services(), DataGame::kKey,
-                       [&](std::string_view text) { return ReadDataGame(text, loaded); });
+  const StoredRecordState state = ReadStoredRecord(GetWorld().Services(), DataGame::kKey,
+                                                   [&](std::string_view text) { return ReadDataGame(text, loaded); });
   dataGame = state == StoredRecordState::Read ? std::move(loaded) : DataGame{};
   saves = state != StoredRecordState::Unavailable;
   // A record is stored, only unreadable now: this is no first start.
@@ -72,14 +71,10 @@ void DataGameManager::AddMoney(float money) {
 
 float DataGameManager::GetProgressItemUpgrade(ItemType itemType) const {
   switch (itemType) {
-    case ItemType::Bag:
-      return static_cast<float>(dataGame.BagUpgradeProgress());
-    case ItemType::Hook:
-      return static_cast<float>(dataGame.HookUpgradeProgress());
-    case ItemType::Rod:
-      return static_cast<float>(dataGame.RodUpgradeProgress());
-    case ItemType::Knife:
-      return static_cast<float>(dataGame.KnifeUpgradeProgress());
+    case ItemType::Bag: return static_cast<float>(dataGame.BagUpgradeProgress());
+    case ItemType::Hook: return static_cast<float>(dataGame.HookUpgradeProgress());
+    case ItemType::Rod: return static_cast<float>(dataGame.RodUpgradeProgress());
+    case ItemType::Knife: return static_cast<float>(dataGame.KnifeUpgradeProgress());
   }
   return 0;
 }

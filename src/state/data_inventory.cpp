@@ -26,9 +26,7 @@ struct JsonFields<DataFishScaled> {
 template <>
 struct JsonFields<DataInventory> {
   static void Describe(JsonRecord<DataInventory>& r) {
-    r.ExactNames()
-        .Field("unscaledFish", &DataInventory::unscaledFish)
-        .Field("scaledFish", &DataInventory::scaledFish);
+    r.ExactNames().Field("unscaledFish", &DataInventory::unscaledFish).Field("scaledFish", &DataInventory::scaledFish);
   }
 };
 

@@ -47,16 +47,11 @@ namespace {
 template <class T>
 bool Compare(T first, ComparisonOperation operation, T second) {
   switch (operation) {
-    case ComparisonOperation::GreaterThanOrEqual:
-      return first >= second;
-    case ComparisonOperation::GreaterThan:
-      return first > second;
-    case ComparisonOperation::LessThanOrEqual:
-      return first <= second;
-    case ComparisonOperation::LessThan:
-      return first < second;
-    case ComparisonOperation::Equal:
-      break;
+    case ComparisonOperation::GreaterThanOrEqual: return first >= second;
+    case ComparisonOperation::GreaterThan: return first > second;
+    case ComparisonOperation::LessThanOrEqual: return first <= second;
+    case ComparisonOperation::LessThan: return first < second;
+    case ComparisonOperation::Equal: break;
   }
   return first == second;
 }
@@ -73,16 +68,11 @@ bool MagicBookOfTricks::CompareValues(int firstValue, ComparisonOperation compar
 
 std::string MagicBookOfTricks::GetComparisonOperationDisplayText(ComparisonOperation comparisonOperation) {
   switch (comparisonOperation) {
-    case ComparisonOperation::GreaterThanOrEqual:
-      return "at least";
-    case ComparisonOperation::GreaterThan:
-      return "more than";
-    case ComparisonOperation::LessThanOrEqual:
-      return "at most";
-    case ComparisonOperation::LessThan:
-      return "less than";
-    case ComparisonOperation::Equal:
-      return "exactly";
+    case ComparisonOperation::GreaterThanOrEqual: return "at least";
+    case ComparisonOperation::GreaterThan: return "more than";
+    case ComparisonOperation::LessThanOrEqual: return "at most";
+    case ComparisonOperation::LessThan: return "less than";
+    case ComparisonOperation::Equal: return "exactly";
   }
   return "??";
 }

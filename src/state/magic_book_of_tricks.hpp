@@ -17,7 +17,13 @@ namespace tw {
 class Node;
 
 /// The comparison of MagicBookOfTricks::CompareValues.
-enum class ComparisonOperation { GreaterThanOrEqual = 0, GreaterThan = 1, LessThanOrEqual = 2, LessThan = 3, Equal = 4 };
+enum class ComparisonOperation {
+  GreaterThanOrEqual = 0,
+  GreaterThan = 1,
+  LessThanOrEqual = 2,
+  LessThan = 3,
+  Equal = 4
+};
 
 /// The error of GetRandomElement on an empty list: an argument out of range, naming the argument.
 class ArgumentOutOfRange : public std::out_of_range {
@@ -83,7 +89,8 @@ class MagicBookOfTricks {
     } else if constexpr (requires { value.ToString(); }) {
       return value.ToString();
     } else {
-      static_assert(requires { *value; }, "element has no text form");
+      static_assert(
+          requires { *value; }, "element has no text form");
       return value ? TextForm(*value) : std::string();
     }
   }

@@ -10,7 +10,8 @@ StoredRecordState ReadStoredRecord(ServiceRegistry& services, std::string_view k
   PrefsStore& store = PrefsOf(services);
   const PrefStringRead stored = store.ReadString(key);
   if (stored.status == PrefReadStatus::Unreadable) {
-    Log::Error("Stored " + std::string(key) + " could not be read from the preferences store; it is kept as it "
+    Log::Error("Stored " + std::string(key) +
+               " could not be read from the preferences store; it is kept as it "
                "is and this run does not save it");
     return StoredRecordState::Unavailable;
   }

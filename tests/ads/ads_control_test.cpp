@@ -33,7 +33,8 @@ class HubTest : public WorldFixture {
 };
 
 TEST_F(HubTest, FloorListRoutingGoesToTheStrictlyDearerSide) {
-  hub->Init(R"({"TypeMediation":1,"MaxSDKKey":"k","ListManualIDFA":[{"Id":"b","Value":20},{"Id":"a","Value":5}],"TimeDelayLoad":3})");
+  hub->Init(
+      R"({"TypeMediation":1,"MaxSDKKey":"k","ListManualIDFA":[{"Id":"b","Value":20},{"Id":"a","Value":5}],"TimeDelayLoad":3})");
   EXPECT_EQ(max->sdk_key, "k");
   ASSERT_TRUE(manual->listFA);
   EXPECT_EQ(manual->listFA->size(), 2u);
@@ -45,7 +46,8 @@ TEST_F(HubTest, FloorListRoutingGoesToTheStrictlyDearerSide) {
     double max_fa, manual_fa;
     const char* shows;  // "max", "manual"
   };
-  for (Row row : {Row{0.01, 0.01, "max"}, Row{0.01, 0.0101, "manual"}, Row{-1, 0.001, "manual"}, Row{0.02, -1, "max"}}) {
+  for (Row row :
+       {Row{0.01, 0.01, "max"}, Row{0.01, 0.0101, "manual"}, Row{-1, 0.001, "manual"}, Row{0.02, -1, "max"}}) {
     max->fa = row.max_fa;
     manual->fa = row.manual_fa;
     max->shown.clear();

@@ -61,7 +61,8 @@ class FakeRemoteConfig : public RemoteConfigService {
 /// until the test ends it with Close().
 class FakeMaxSide : public MaxSideStrategy {
  public:
-  void Init(const std::string& key, const std::string&, const std::string&, const std::string&, const std::string&) override {
+  void Init(const std::string& key, const std::string&, const std::string&, const std::string&,
+            const std::string&) override {
     ++inits;
     sdk_key = key;
   }
@@ -132,8 +133,8 @@ class FakeFloorList : public AdmobFloorListStrategy {
 /// The second network's waterfall of strategy 2.
 class FakeWaterfall : public AdmobWaterfallStrategy {
  public:
-  void Init(std::shared_ptr<DataAdmobAutoFloor>, std::shared_ptr<DataAdmobAutoFloor>, std::shared_ptr<DataAdmobAutoFloor>,
-            float, float) override {
+  void Init(std::shared_ptr<DataAdmobAutoFloor>, std::shared_ptr<DataAdmobAutoFloor>,
+            std::shared_ptr<DataAdmobAutoFloor>, float, float) override {
     ++inits;
   }
   bool GetFA() override { return fa; }
@@ -192,8 +193,10 @@ class SimOpenAdsSide : public MaxSideStrategy {
       if (!c.success) return Done();
       n->Load(AdFormat::AppOpen, unit);
     });
-    network->Events(AdFormat::AppOpen).Loaded.Add(Handle<SimOpenAdsSide>(this), [this](const std::string&, const AdInfo&) { Done(); });
-    network->Events(AdFormat::AppOpen).LoadFailed.Add(Handle<SimOpenAdsSide>(this), [this](const std::string&, const AdError&) { Done(); });
+    network->Events(AdFormat::AppOpen)
+        .Loaded.Add(Handle<SimOpenAdsSide>(this), [this](const std::string&, const AdInfo&) { Done(); });
+    network->Events(AdFormat::AppOpen)
+        .LoadFailed.Add(Handle<SimOpenAdsSide>(this), [this](const std::string&, const AdError&) { Done(); });
     network->SetSdkKey(key);
     network->InitializeSdk();
   }

@@ -164,7 +164,7 @@ TEST_F(PlacementsTest, PausedGameTimeDoesNotCountTowardTheCooldown) {
 TEST_F(PlacementsTest, SkippedPlacesRunAtOnceWithoutLogs) {
   max->fa = 0.01;
   int done = 0;
-  ads->ShowForceAds(AddButton::main_map_open, Count(done));      // IsShow false
+  ads->ShowForceAds(AddButton::main_map_open, Count(done));         // IsShow false
   ads->ShowForceAds(AddButton::main_collection_open, Count(done));  // absent
   ads->ShowForceAds(AddButton::ingame_feeding_customer, nullptr);   // absent, no continuation
   EXPECT_EQ(done, 2);
@@ -300,13 +300,15 @@ TEST_F(PlacementsTest, EmptyRecordAndRequestsBeforeInit) {
   fresh->Init();
   EXPECT_TRUE(fresh->StructAds().StructAds.Empty());
   EXPECT_FALSE(fresh->StructAds().ConfigBanner.IsShow);
-  RemoteConfigController::Instance()->ads_config = R"({"StructAds":{"main_play_button":{"IsShow":true,"TimeShow":"30"}}})";
+  RemoteConfigController::Instance()->ads_config =
+      R"({"StructAds":{"main_play_button":{"IsShow":true,"TimeShow":"30"}}})";
   fresh->Init();
   EXPECT_TRUE(fresh->StructAds().StructAds.Empty());
 }
 
 TEST(AdBreakText, RoundsHalvesAwayFromZero) {
-  const std::pair<double, const char*> cases[] = {{2, "2s"}, {1.5, "2s"}, {1.49, "1s"}, {0.5, "1s"}, {0.49, "0s"}, {0, "0s"}};
+  const std::pair<double, const char*> cases[] = {{2, "2s"},   {1.5, "2s"},  {1.49, "1s"},
+                                                  {0.5, "1s"}, {0.49, "0s"}, {0, "0s"}};
   for (auto [value, text] : cases) EXPECT_EQ(AdBreakText(value), text) << value;
 }
 

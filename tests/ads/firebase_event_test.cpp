@@ -5,8 +5,8 @@
 #include "ads/remote_config_controller.hpp"
 #include "ads_fakes.hpp"
 #include "fixtures/world_fixture.hpp"
-#include "platform/services/memory/analytics_memory_sink.hpp"
 #include "platform/services/attribution.hpp"
+#include "platform/services/memory/analytics_memory_sink.hpp"
 
 namespace tw::test {
 namespace {

@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentCase{"LettersKeepTheNumber", R"({"count_fish_to_new_scale":"abc","banner_type":"3abc"})", Fields{}},
         DocumentCase{"NaNAndInfinityKeepTheNumber", R"({"banner_type":"NaN","banner_collab":"Infinity"})", Fields{}},
         DocumentCase{"HugeNumbersKeepTheNumber", R"({"banner_type":"1e20","count_show_noads":"2147483648"})", Fields{}},
-        DocumentCase{"TruncatedTowardZero", R"({"banner_type":"1.9","banner_collab":"-0.5","count_show_noads":"2147483647.9"})",
+        DocumentCase{"TruncatedTowardZero",
+                     R"({"banner_type":"1.9","banner_collab":"-0.5","count_show_noads":"2147483647.9"})",
                      With([](Fields& f) {
                        f.banner_type = 1;
                        f.banner_collab = 0;
@@ -121,9 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class RemoteControllerTest : public WorldFixture {
  protected:
-  RemoteControllerTest() {
-    world.Services().Provide<RemoteConfigService>(service);
-  }
+  RemoteControllerTest() { world.Services().Provide<RemoteConfigService>(service); }
 
   RemoteConfigController* Make() {
     Node* node = world.CreateNode("Remote");

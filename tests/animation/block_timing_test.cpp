@@ -26,25 +26,62 @@ TEST_F(BlockTimingTest, BlocksRunForTheirLengthOrUntilInterrupted) {
   };
   const Case cases[] = {
       {"an interrupt that holds on the first frame ends the block after that frame's play",
-       [] { return Blocks{Block("walk", false, kX), Block("swim")}; }, 2, {1}, 0,
+       [] {
+         return Blocks{Block("walk", false, kX), Block("swim")};
+       },
+       2,
+       {1},
+       0,
        {"play:walk", "stop", "play:swim"}},
       {"same clip twice, the first ends by its time: the second is skipped on the next frame",
-       [] { return Blocks{Block("walk"), Block("walk"), Block("swim")}; }, 6, {}, 0,
+       [] {
+         return Blocks{Block("walk"), Block("walk"), Block("swim")};
+       },
+       6,
+       {},
+       0,
        {"play:walk", "play:walk", "play:walk", "stop", "play:swim"}},
       {"same clip twice, the first interrupted once with time left: it plays on for that time",
-       [] { return Blocks{Block("walk", false, kX), Block("walk"), Block("swim")}; }, 5, {1}, 0,
+       [] {
+         return Blocks{Block("walk", false, kX), Block("walk"), Block("swim")};
+       },
+       5,
+       {1},
+       0,
        {"play:walk", "play:walk", "play:walk", "stop", "play:swim"}},
       {"same clip twice, the interrupt kept true: the second's place lasts one frame",
-       [] { return Blocks{Block("walk", false, kX), Block("walk"), Block("swim")}; }, 3, {1, 2, 3}, 0,
+       [] {
+         return Blocks{Block("walk", false, kX), Block("walk"), Block("swim")};
+       },
+       3,
+       {1, 2, 3},
+       0,
        {"play:walk", "play:walk", "stop", "play:swim"}},
       {"a play-till-interrupt block with a blank interrupt plays until its state is left",
-       [] { return Blocks{Block("walk", true), Block("swim")}; }, 10, {}, 10,
+       [] {
+         return Blocks{Block("walk", true), Block("swim")};
+       },
+       10,
+       {},
+       10,
        {"play:walk", "play:walk", "play:walk", "play:walk", "play:walk", "play:walk", "play:walk", "play:walk",
         "play:walk", "stop", "play:feed"}},
       {"an unknown clip (length -1) ends on its first frame without playing",
-       [] { return Blocks{Block("nope"), Block("swim")}; }, 2, {}, 0, {"stop", "play:swim"}},
+       [] {
+         return Blocks{Block("nope"), Block("swim")};
+       },
+       2,
+       {},
+       0,
+       {"stop", "play:swim"}},
       {"a clip of length 0 ends on its first frame without playing",
-       [] { return Blocks{Block("zero"), Block("swim")}; }, 2, {}, 0, {"stop", "play:swim"}},
+       [] {
+         return Blocks{Block("zero"), Block("swim")};
+       },
+       2,
+       {},
+       0,
+       {"stop", "play:swim"}},
   };
   for (const Case& c : cases) {
     Build({State("Top", {"top", true}, {Block("feed")}), State("S", {"go", true}, c.blocks()),

@@ -58,7 +58,8 @@ TEST_F(EntityHandlerTest, AnUnknownClipWarnsAndAnEmptyNameFails) {
   auto* h = Make(true);
   EXPECT_FLOAT_EQ(h->getAnimationLength("dance"), -1.0f);
   h->playAnimation("dance");
-  EXPECT_EQ(log.Count(LogLevel::Warning, "[EntityAnimationHandler] Animation \"dance\" does not exist in customer!"), 2);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "[EntityAnimationHandler] Animation \"dance\" does not exist in customer!"),
+            2);
   EXPECT_EQ(animator->CurrentState(), "idle");
   EXPECT_THROW(h->getAnimationLength(""), AnimationError);
 }

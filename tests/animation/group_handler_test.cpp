@@ -38,9 +38,10 @@ TEST_F(GroupHandlerTest, GroupLengthsFollowTheirEntries) {
   EXPECT_FLOAT_EQ(concurrent->getAnimationLength("G"), 2.5f);
   EXPECT_FLOAT_EQ(sequential->getAnimationLength("G"), 3.5f);
   EXPECT_FLOAT_EQ(sequential->getAnimationLength("Nope"), -1.0f);
-  EXPECT_EQ(log.Count(LogLevel::Warning,
-                      "[EntityAnimationHandler] Animation \"Nope\" does not exist in Rig Sequential Animation Handler!"),
-            1);
+  EXPECT_EQ(
+      log.Count(LogLevel::Warning,
+                "[EntityAnimationHandler] Animation \"Nope\" does not exist in Rig Sequential Animation Handler!"),
+      1);
   EXPECT_FLOAT_EQ(concurrent->getAnimationLength(""), -1.0f);
 }
 

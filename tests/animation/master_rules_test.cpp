@@ -76,8 +76,9 @@ TEST_F(MasterRulesTest, RemovingWithNoKeyWarnsAndLeavesTheSetsInForce) {
   Build({State("Idle", kBlank, {Block("idle")})});
   master->AssignOverrideHandler(*Set("P", "swim"));
   master->RemoveOverrideHandler(std::nullopt);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "Could not remove Override Handler  as it does not exist in the assigned "
-                                         "override handler list of the Entity(Clone) Animation State Handler!"),
+  EXPECT_EQ(log.Count(LogLevel::Warning,
+                      "Could not remove Override Handler  as it does not exist in the assigned "
+                      "override handler list of the Entity(Clone) Animation State Handler!"),
             1);
   EXPECT_EQ(Keys(), (std::vector<std::string>{"P"}));
   EXPECT_EQ(IdleClip(), "swim");
@@ -95,9 +96,9 @@ TEST_F(MasterRulesTest, AssignedSetsKeepInsertionOrderAcrossRemovals) {
     const char* idle_clip;
   };
   const Op steps[] = {
-      {'a', p, {"P"}, "swim"},          {'a', q, {"P", "Q"}, "fall"}, {'a', p, {"P", "Q"}, "fall"},
-      {'r', p, {"Q"}, "fall"},          {'a', r, {"Q", "R"}, "feed"}, {'a', p, {"Q", "R", "P"}, "swim"},
-      {'r', q, {"R", "P"}, "swim"},     {'r', p, {"R"}, "feed"},      {'r', r, {}, "idle"},
+      {'a', p, {"P"}, "swim"},      {'a', q, {"P", "Q"}, "fall"}, {'a', p, {"P", "Q"}, "fall"},
+      {'r', p, {"Q"}, "fall"},      {'a', r, {"Q", "R"}, "feed"}, {'a', p, {"Q", "R", "P"}, "swim"},
+      {'r', q, {"R", "P"}, "swim"}, {'r', p, {"R"}, "feed"},      {'r', r, {}, "idle"},
   };
   for (const Op& s : steps) {
     if (s.op == 'a')

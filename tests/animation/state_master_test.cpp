@@ -43,11 +43,10 @@ TEST_F(StateMasterTest, PriorityDecidesWhoTakesOver) {
   };
   // Each row sets the flags, runs one frame and names the state that must be current.
   const Row rows[] = {
-      {false, false, "Idle"},
-      {false, true, "B"},   // B stands before Idle: takes over on that frame
-      {true, true, "A"},    // A stands before B
-      {false, true, "Idle"},  // A's block ends by its interrupt: complete, so the fallback starts at once...
-      {false, true, "B"},     // ...and on the next frame B, whose condition holds, comes before it
+      {false, false, "Idle"}, {false, true, "B"},  // B stands before Idle: takes over on that frame
+      {true, true, "A"},                           // A stands before B
+      {false, true, "Idle"},   // A's block ends by its interrupt: complete, so the fallback starts at once...
+      {false, true, "B"},      // ...and on the next frame B, whose condition holds, comes before it
       {false, false, "Idle"},  // B's interrupt ends its block
       {false, false, "Idle"},
   };
@@ -85,8 +84,9 @@ TEST_F(StateMasterTest, TriggersFollowThePriorityRuleUnlessForced) {
   EXPECT_EQ(Current(), "Idle") << "a triggered state with a blank condition gives way to the fallback";
 
   master->TriggerAnimationState("Nope");
-  EXPECT_EQ(log.Count(LogLevel::Error, "Could not trigger animation 'Nope'! Animation could be missing from "
-                                       "Animation State Master of Entity(Clone)."),
+  EXPECT_EQ(log.Count(LogLevel::Error,
+                      "Could not trigger animation 'Nope'! Animation could be missing from "
+                      "Animation State Master of Entity(Clone)."),
             1);
 }
 
@@ -134,8 +134,9 @@ TEST_F(StateMasterTest, OverrideSetsReplaceStatesAndRemovingThemRestoresTheClips
   EXPECT_EQ(J().back(), "play:swim");
 
   master->AssignOverrideHandler(*q);
-  EXPECT_EQ(log.Count(LogLevel::Error, "Could not override Ghost Animation State for 'Entity(Clone)' as the state "
-                                       "does not exist in the Master Animation State Stack!"),
+  EXPECT_EQ(log.Count(LogLevel::Error,
+                      "Could not override Ghost Animation State for 'Entity(Clone)' as the state "
+                      "does not exist in the Master Animation State Stack!"),
             1);
   master->AssignOverrideHandler(*p);  // P keeps its place in the order, so Q still wins
   Step(6);
@@ -148,15 +149,15 @@ TEST_F(StateMasterTest, OverrideSetsReplaceStatesAndRemovingThemRestoresTheClips
   EXPECT_EQ(master->assignedOverrideHandlers()->size(), 0u);
 
   master->RemoveOverrideHandler(std::nullopt);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "Could not remove Override Handler  as it does not exist in the assigned "
-                                         "override handler list of the Entity(Clone) Animation State Handler!"),
+  EXPECT_EQ(log.Count(LogLevel::Warning,
+                      "Could not remove Override Handler  as it does not exist in the assigned "
+                      "override handler list of the Entity(Clone) Animation State Handler!"),
             1);
 }
 
 TEST_F(StateMasterTest, AClipLessBlockIsReportedOnceAndTheStateMovesOn) {
   auto clipless = std::make_shared<AnimationStateBlock>();
-  Build({State("S", {"go", true}, {clipless, Block("walk")}), State("Idle", kBlank, {Block("idle")})},
-        {{"go", true}});
+  Build({State("S", {"go", true}, {clipless, Block("walk")}), State("Idle", kBlank, {Block("idle")})}, {{"go", true}});
   Step(3);
   EXPECT_EQ(log.Count(LogLevel::Error,
                       "An Animation or Animation Handler is Missing from an Execution Block in 'S' Animation State!"),

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "scripted_app_run.hpp"
 #include "platform/prefs/sqlite_prefs.hpp"
+#include "scripted_app_run.hpp"
 
 namespace {
 
@@ -20,7 +20,7 @@ const fs::path kScript = tw::test::ScriptsDir() / "customer_feeding.json";
 
 using tw::test::Shot;
 const std::vector<Shot> kShots = {{"customer_waiting", 700}, {"chunk_in_flight", 736}, {"eating", 800},
-                                  {"bag_in_flight", 1010}, {"claim_popup", 1130}, {"next_customer", 1690}};
+                                  {"bag_in_flight", 1010},   {"claim_popup", 1130},    {"next_customer", 1690}};
 
 class CustomerFeedingRunTest : public ::testing::Test {
  protected:

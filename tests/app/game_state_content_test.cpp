@@ -104,7 +104,8 @@ TEST_F(PlaceGameStateTest, BrokenDataStopsTheRunWithoutTouchingTheSave) {
   run.Frames(1);
   EXPECT_TRUE(run.world.QuitRequested());
   EXPECT_EQ(DataGameManager::Instance(), nullptr);
-  EXPECT_TRUE(log.Contains("authored data: " + (assets.Path() / "data" / "ladders.json").string() + ": cannot be read"));
+  EXPECT_TRUE(
+      log.Contains("authored data: " + (assets.Path() / "data" / "ladders.json").string() + ": cannot be read"));
   EXPECT_EQ(PrefsOf(run.world.Services()).GetString("DataGame", ""), stored);
 }
 

@@ -21,7 +21,7 @@ const fs::path kScript = fs::path(TW_APP_GOLDEN_DIR).parent_path() / "scripts" /
 
 using tw::test::Shot;
 
-constexpr Shot kShots[] = {{"harbour", 600}, {"walking_left", 630}, {"processing_zone", 648},
+constexpr Shot kShots[] = {{"harbour", 600},      {"walking_left", 630}, {"processing_zone", 648},
                            {"fishing_zone", 700}, {"feeding_zone", 870}, {"at_the_counter", 930}};
 
 class HubWalkTest : public ::testing::Test {

@@ -22,8 +22,8 @@ TEST(LoadingScreenshotTest, TheLoadingScreenLooksAsRecordedAsTheBarFills) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const int frames[] = {5, 300};
-  std::string cmd = "'" + std::string(TW_APP_BINARY) + "' --headless --frames 300 --data-dir '" +
-                    (dir / "data").string() + "'";
+  std::string cmd =
+      "'" + std::string(TW_APP_BINARY) + "' --headless --frames 300 --data-dir '" + (dir / "data").string() + "'";
   for (int f : frames)
     cmd += " --screenshot '" + (dir / (std::to_string(f) + ".png")).string() + "@" + std::to_string(f) + "'";
   int status = std::system((cmd + " > /dev/null 2>&1").c_str());

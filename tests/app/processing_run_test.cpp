@@ -24,8 +24,11 @@ struct Shot {
   const char* name;
   int frame;
 };
-constexpr Shot kShots[] = {{"fish_on_the_board", 800}, {"scales_flying", 900}, {"cooking_bar", 1345},
-                           {"confirm_panel", 1570}, {"back_at_the_boat", 1690}};
+constexpr Shot kShots[] = {{"fish_on_the_board", 800},
+                           {"scales_flying", 900},
+                           {"cooking_bar", 1345},
+                           {"confirm_panel", 1570},
+                           {"back_at_the_boat", 1690}};
 
 class ProcessingRunTest : public ::testing::Test {
  protected:

@@ -28,8 +28,8 @@ inline int RunScriptedApp(const std::filesystem::path& dir, const std::filesyste
   std::string cmd = "'" + std::string(TW_APP_BINARY) + "' --headless --frames " + std::to_string(frames) +
                     " --ads no-fill --data-dir '" + dir.string() + "' --input-script '" + script.string() + "'";
   for (const Shot& shot : shots)
-    cmd += " --screenshot '" + (dir / (std::string(shot.name) + ".png")).string() + "@" + std::to_string(shot.frame) +
-           "'";
+    cmd +=
+        " --screenshot '" + (dir / (std::string(shot.name) + ".png")).string() + "@" + std::to_string(shot.frame) + "'";
   cmd += " > '" + (dir / "out.txt").string() + "' 2>&1";
   const int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -110,9 +110,8 @@ TEST_F(CustomersContentTest, AChestClaimInTheFrameTheBagLandsStillPaysTheCustome
   auto* chest = world.CreateNode("Chest")->AddComponent<ChestWhenTheBagLands>();
   const float before = Money();
   ASSERT_EQ(Queue().currentCustomer->moneyToGive, 60);
-  Walker().BeginFeeding(Inventory().GetScaledFishList().front(), [&] {
-    Inventory().RemoveFishItemScaled(Inventory().GetScaledFishList().front());
-  });
+  Walker().BeginFeeding(Inventory().GetScaledFishList().front(),
+                        [&] { Inventory().RemoveFishItemScaled(Inventory().GetScaledFishList().front()); });
   Run(3.2);
   EXPECT_EQ(chest->claims, 1);
   EXPECT_EQ(Money(), before + 60 + 50);

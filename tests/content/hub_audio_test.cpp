@@ -22,9 +22,7 @@ class CountedPulse : public HapticPulse {
 
 class HubAudioTest : public WorldFixture {
  protected:
-  HubAudioTest() {
-    AudioClip::SetAudioRoot(TW_CONTENT_AUDIO_DIR);
-  }
+  HubAudioTest() { AudioClip::SetAudioRoot(TW_CONTENT_AUDIO_DIR); }
 
   /// One run: a world with the sound player of the loading scene, started.
   AudioManager& Start(World& w) {

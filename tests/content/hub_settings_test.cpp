@@ -61,8 +61,10 @@ TEST_F(HubSettingsTest, AMissingOrBadValueNamesTheFileAndTheKey) {
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.key);
     nlohmann::ordered_json doc = shipped;
-    if (c.value.is_null()) doc.erase(c.key);
-    else doc[c.key] = c.value;
+    if (c.value.is_null())
+      doc.erase(c.key);
+    else
+      doc[c.key] = c.value;
     const std::string error = Load(doc);
     EXPECT_EQ(error.rfind(file.string() + ": ", 0), 0u) << error;
     EXPECT_NE(error.find(c.error), std::string::npos) << error;

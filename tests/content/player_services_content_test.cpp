@@ -6,9 +6,9 @@
 
 #include "fixtures/world_fixture.hpp"
 #include "platform/prefs/prefs_of.hpp"
-#include "platform/services/memory/local_clock_manual.hpp"
-#include "platform/services/local_clock_zones.hpp"
 #include "platform/services/device/stored_local_notifications.hpp"
+#include "platform/services/local_clock_zones.hpp"
+#include "platform/services/memory/local_clock_manual.hpp"
 #include "platform/services/sim/social_login_sim.hpp"
 
 namespace tw::test {
@@ -28,8 +28,7 @@ class PlayerServicesContentTest : public WorldFixture {
     world.Services().Provide<SocialLogin>(social);
   }
 
-  std::shared_ptr<ManualLocalClock> clock =
-      std::make_shared<ManualLocalClock>(std::make_shared<TableTimeZone>(120), 0);
+  std::shared_ptr<ManualLocalClock> clock = std::make_shared<ManualLocalClock>(std::make_shared<TableTimeZone>(120), 0);
 };
 
 TEST_F(PlayerServicesContentTest, TheLoadingSceneHoldsTheNotificationsAndTheSocialLoginStart) {

@@ -114,16 +114,15 @@ TEST_P(SimAdScreenCases, ThePlaceholderCoversTheGameUntilItsModelCloses) {
   EXPECT_EQ(game_clicks, 1) << "the game takes presses again";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, SimAdScreenCases,
-    ::testing::Values(Case{"a_rewarded_closed_early", Net::A, AdFormat::Rewarded, true, true, 0},
-                      Case{"b_rewarded_closed_early", Net::B, AdFormat::Rewarded, true, true, 0},
-                      Case{"a_rewarded_watched", Net::A, AdFormat::Rewarded, true, false, 1},
-                      Case{"b_rewarded_watched", Net::B, AdFormat::Rewarded, true, false, 1},
-                      Case{"a_rewarded_headless", Net::A, AdFormat::Rewarded, false, false, 1},
-                      Case{"b_inter_headless", Net::B, AdFormat::Interstitial, false, true, 0},
-                      Case{"a_inter_player", Net::A, AdFormat::Interstitial, true, true, 0}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, SimAdScreenCases,
+                         ::testing::Values(Case{"a_rewarded_closed_early", Net::A, AdFormat::Rewarded, true, true, 0},
+                                           Case{"b_rewarded_closed_early", Net::B, AdFormat::Rewarded, true, true, 0},
+                                           Case{"a_rewarded_watched", Net::A, AdFormat::Rewarded, true, false, 1},
+                                           Case{"b_rewarded_watched", Net::B, AdFormat::Rewarded, true, false, 1},
+                                           Case{"a_rewarded_headless", Net::A, AdFormat::Rewarded, false, false, 1},
+                                           Case{"b_inter_headless", Net::B, AdFormat::Interstitial, false, true, 0},
+                                           Case{"a_inter_player", Net::A, AdFormat::Interstitial, true, true, 0}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST_F(SimAdScreenViewTest, APlayerWhoLeavesLetsAWaitingAdClose) {
   Place(true);

@@ -31,22 +31,14 @@ struct SoundCase {
 };
 
 constexpr SoundCase kSounds[] = {
-    {"click", 0.05, 1.5, Kind::effect},
-    {"collect", 0.05, 1.5, Kind::effect},
-    {"collect_money", 0.05, 1.5, Kind::effect},
-    {"take", 0.05, 1.5, Kind::effect},
-    {"smoke", 0.05, 1.5, Kind::effect},
-    {"break", 0.05, 1.5, Kind::effect},
-    {"squid", 0.05, 1.5, Kind::effect},
-    {"towel", 0.05, 1.5, Kind::loop},
-    {"crunch", 0.05, 1.5, Kind::effect},
-    {"splash", 0.05, 1.5, Kind::effect},
-    {"pullout_splash", 0.05, 1.5, Kind::effect},
-    {"reel_in", 0.05, 1.5, Kind::loop},
-    {"retract", 0.05, 1.5, Kind::effect},
-    {"ambience_above", 15.0, 30.0, Kind::loop},
-    {"ambience_under", 15.0, 30.0, Kind::loop},
-    {"music_main", 60.0, 300.0, Kind::loop},
+    {"click", 0.05, 1.5, Kind::effect},          {"collect", 0.05, 1.5, Kind::effect},
+    {"collect_money", 0.05, 1.5, Kind::effect},  {"take", 0.05, 1.5, Kind::effect},
+    {"smoke", 0.05, 1.5, Kind::effect},          {"break", 0.05, 1.5, Kind::effect},
+    {"squid", 0.05, 1.5, Kind::effect},          {"towel", 0.05, 1.5, Kind::loop},
+    {"crunch", 0.05, 1.5, Kind::effect},         {"splash", 0.05, 1.5, Kind::effect},
+    {"pullout_splash", 0.05, 1.5, Kind::effect}, {"reel_in", 0.05, 1.5, Kind::loop},
+    {"retract", 0.05, 1.5, Kind::effect},        {"ambience_above", 15.0, 30.0, Kind::loop},
+    {"ambience_under", 15.0, 30.0, Kind::loop},  {"music_main", 60.0, 300.0, Kind::loop},
 };
 
 std::vector<SoundCase> of_kind(Kind kind) {

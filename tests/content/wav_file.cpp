@@ -1,7 +1,7 @@
 #include "content/wav_file.hpp"
 
-#include <fstream>
 #include <algorithm>
+#include <fstream>
 
 namespace content_test {
 namespace {

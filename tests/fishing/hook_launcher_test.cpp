@@ -93,21 +93,20 @@ TEST_P(HookLauncherTableTest, TheEventMovesTheLauncherAsItsTableSays) {
 }
 
 using S = HookLauncherState;
-INSTANTIATE_TEST_SUITE_P(
-    States, HookLauncherTableTest,
-    ::testing::Values(Row{"IdlePlay", S::Idle, "play", S::Idle, false},
-                      Row{"IdleLaunch", S::Idle, "launch", S::Firing, true},
-                      Row{"IdleBagFull", S::Idle, "bag full", S::Idle, false},
-                      Row{"IdleDepthTime", S::Idle, "depth time", S::Idle, false},
-                      Row{"IdleHome", S::Idle, "home", S::Idle, false},
-                      Row{"FiringLaunch", S::Firing, "launch", S::Firing, true},
-                      Row{"FiringBagFull", S::Firing, "bag full", S::Retracting, true},
-                      Row{"FiringDepthTime", S::Firing, "depth time", S::Retracting, true},
-                      Row{"FiringHome", S::Firing, "home", S::Firing, true},
-                      Row{"RetractingLaunch", S::Retracting, "launch", S::Retracting, true},
-                      Row{"RetractingBagFull", S::Retracting, "bag full", S::Retracting, true},
-                      Row{"RetractingHome", S::Retracting, "home", S::Idle, false}),
-    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, HookLauncherTableTest,
+                         ::testing::Values(Row{"IdlePlay", S::Idle, "play", S::Idle, false},
+                                           Row{"IdleLaunch", S::Idle, "launch", S::Firing, true},
+                                           Row{"IdleBagFull", S::Idle, "bag full", S::Idle, false},
+                                           Row{"IdleDepthTime", S::Idle, "depth time", S::Idle, false},
+                                           Row{"IdleHome", S::Idle, "home", S::Idle, false},
+                                           Row{"FiringLaunch", S::Firing, "launch", S::Firing, true},
+                                           Row{"FiringBagFull", S::Firing, "bag full", S::Retracting, true},
+                                           Row{"FiringDepthTime", S::Firing, "depth time", S::Retracting, true},
+                                           Row{"FiringHome", S::Firing, "home", S::Firing, true},
+                                           Row{"RetractingLaunch", S::Retracting, "launch", S::Retracting, true},
+                                           Row{"RetractingBagFull", S::Retracting, "bag full", S::Retracting, true},
+                                           Row{"RetractingHome", S::Retracting, "home", S::Idle, false}),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 TEST_F(HookLauncherTest, ALaunchWithAFullBagNeverLeavesTheBoat) {
   AddCaught(8);

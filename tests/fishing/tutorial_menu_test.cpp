@@ -20,9 +20,8 @@ const char* const kHints[] = {"move_player", "arrow_firing", "arrow_cooking", "a
 struct TutorialRun {
   explicit TutorialRun(World& w) : world(w) {
     tutorial = world.CreateNode("TutorialMenu")->AddComponent<TutorialMenu>();
-    Handle<Node>* fields[] = {&tutorial->obj_tut_move_player, &tutorial->obj_arrow_firing,
-                              &tutorial->obj_arrow_cooking,   &tutorial->obj_arrow_feeding,
-                              &tutorial->obj_tut_action,      &tutorial->obj_tut_move_hook,
+    Handle<Node>* fields[] = {&tutorial->obj_tut_move_player, &tutorial->obj_arrow_firing, &tutorial->obj_arrow_cooking,
+                              &tutorial->obj_arrow_feeding,   &tutorial->obj_tut_action,   &tutorial->obj_tut_move_hook,
                               &tutorial->obj_tut_upgrade};
     for (size_t i = 0; i < 7; ++i) *fields[i] = world.CreateNode(kHints[i])->GetHandle();
     world.Step(1.0 / 60);
@@ -59,9 +58,19 @@ struct StepCase {
 };
 
 TEST_F(TutorialMenuTest, EachStepShowsItsOwnHints) {
-  const StepCase cases[] = {{0, {"move_player"}}, {1, {"arrow_firing", "action"}}, {2, {"move_hook"}}, {3, {}},
-                            {4, {"arrow_cooking"}}, {5, {}}, {6, {}}, {7, {"arrow_feeding"}}, {8, {}},
-                            {9, {"upgrade"}}, {10, {}}, {12, {}}, {-1, {}}};
+  const StepCase cases[] = {{0, {"move_player"}},
+                            {1, {"arrow_firing", "action"}},
+                            {2, {"move_hook"}},
+                            {3, {}},
+                            {4, {"arrow_cooking"}},
+                            {5, {}},
+                            {6, {}},
+                            {7, {"arrow_feeding"}},
+                            {8, {}},
+                            {9, {"upgrade"}},
+                            {10, {}},
+                            {12, {}},
+                            {-1, {}}};
   TutorialRun run(world);
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.step);

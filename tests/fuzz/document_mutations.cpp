@@ -9,8 +9,24 @@ namespace {
 
 // Replacements for one member: every JSON kind, numbers at and past the edges, and texts JSON has no word for.
 const std::vector<std::string> kWrongValues = {
-    R"("text")", "-1", "0", "1e308", "-1e308", "1e999", "NaN", "Infinity", "2147483648", "-9223372036854775809",
-    "3.5", "true", "null", "[]", "{}", R"([1,"a",null])", R"({"a":{"b":[]}})", R"("\u0000\ud800")",
+    R"("text")",
+    "-1",
+    "0",
+    "1e308",
+    "-1e308",
+    "1e999",
+    "NaN",
+    "Infinity",
+    "2147483648",
+    "-9223372036854775809",
+    "3.5",
+    "true",
+    "null",
+    "[]",
+    "{}",
+    R"([1,"a",null])",
+    R"({"a":{"b":[]}})",
+    R"("\u0000\ud800")",
 };
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {

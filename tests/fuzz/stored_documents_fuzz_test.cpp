@@ -39,7 +39,8 @@ TEST(DocumentFuzz, MediationRecordsAlwaysLeaveAUsableRecordAndNeverReplaceTheSto
     if (record->IdFA == "stored") {
       EXPECT_EQ(store.GetString(kMediationKey, ""), kStored) << remote.what;
     } else {
-      EXPECT_EQ(store.GetString(kMediationKey, ""), remote.text) << remote.what << ": only a usable remote text is kept";
+      EXPECT_EQ(store.GetString(kMediationKey, ""), remote.text)
+          << remote.what << ": only a usable remote text is kept";
     }
   }
 }

@@ -58,8 +58,7 @@ TEST_P(IncludeFloors, NoFileIncludesAGameFolderAboveIt) {
   EXPECT_TRUE(forbidden.empty()) << ::testing::PrintToString(forbidden);
 }
 
-INSTANTIATE_TEST_SUITE_P(Floors, IncludeFloors,
-                         ::testing::Values(Floor{"platform", {}}, Floor{"state", {"state"}}),
+INSTANTIATE_TEST_SUITE_P(Floors, IncludeFloors, ::testing::Values(Floor{"platform", {}}, Floor{"state", {"state"}}),
                          [](const auto& info) { return std::string(info.param.folder); });
 
 }  // namespace

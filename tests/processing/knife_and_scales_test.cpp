@@ -50,14 +50,15 @@ TEST_P(ScaleHit, SwipeSpeedAgainstTheKnifesMaximum) {
   EXPECT_EQ(Scene().totalValue, 0) << "neither a broken nor a worn scale adds value";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Speeds, ScaleHit,
-    ::testing::Values(SwipeCase{"Still", 0, 1, true, false, 1}, SwipeCase{"JustBelow", 1199, 1, true, false, 1},
-                      SwipeCase{"AtTheMaximum", 1200, 1, true, false, 1},
-                      SwipeCase{"JustAbove", 1201, 1, true, true, 2}, SwipeCase{"Flick", 5000, 1, true, true, 2},
-                      SwipeCase{"FlickThatDrawsNoBreak", 5000, 0, true, false, 1},
-                      SwipeCase{"FromTheHeadSide", 0, 1, false, false, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Speeds, ScaleHit,
+                         ::testing::Values(SwipeCase{"Still", 0, 1, true, false, 1},
+                                           SwipeCase{"JustBelow", 1199, 1, true, false, 1},
+                                           SwipeCase{"AtTheMaximum", 1200, 1, true, false, 1},
+                                           SwipeCase{"JustAbove", 1201, 1, true, true, 2},
+                                           SwipeCase{"Flick", 5000, 1, true, true, 2},
+                                           SwipeCase{"FlickThatDrawsNoBreak", 5000, 0, true, false, 1},
+                                           SwipeCase{"FromTheHeadSide", 0, 1, false, false, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class Scales : public ProcessingFixture {};
 

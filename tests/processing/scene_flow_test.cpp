@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/camera2d.hpp"
-#include "platform/ui/button.hpp"
 #include "platform/render/material.hpp"
+#include "platform/ui/button.hpp"
 #include "processing/done_scaling_button.hpp"
 #include "processing_fixture.hpp"
 

@@ -15,8 +15,8 @@ struct WriteBackCase {
   float marker;
   bool queue_full;
   Leave leave;
-  int caught_after;      // of the two caught fish
-  int dishes_added;      // to the dishes there were
+  int caught_after;  // of the two caught fish
+  int dishes_added;  // to the dishes there were
   const char* scene_after;
 };
 
@@ -58,22 +58,21 @@ TEST_P(WriteBack, TheBagAndTheDishQueueAfterLeaving) {
 
 INSTANTIATE_TEST_SUITE_P(
     Results, WriteBack,
-    ::testing::Values(
-        WriteBackCase{"RipeRoomNext", 0.5f, false, Leave::NextFish, 1, 1, "2_Processing"},
-        WriteBackCase{"RipeRoomBoat", 0.5f, false, Leave::BackToBoat, 1, 1, "1_Hub World"},
-        WriteBackCase{"RipeRoomBack", 0.5f, false, Leave::BackToScene, 2, 0, "2_Processing"},
-        WriteBackCase{"RipeFullNext", 0.5f, true, Leave::NextFish, 2, 0, "2_Processing"},
-        WriteBackCase{"RipeFullBoat", 0.5f, true, Leave::BackToBoat, 2, 0, "1_Hub World"},
-        WriteBackCase{"RipeFullBack", 0.5f, true, Leave::BackToScene, 2, 0, "2_Processing"},
-        WriteBackCase{"RawRoomNext", 0.1f, false, Leave::NextFish, 1, 0, "2_Processing"},
-        WriteBackCase{"RawRoomBoat", 0.1f, false, Leave::BackToBoat, 1, 0, "1_Hub World"},
-        WriteBackCase{"RawRoomBack", 0.1f, false, Leave::BackToScene, 2, 0, "2_Processing"},
-        WriteBackCase{"RawFullNext", 0.1f, true, Leave::NextFish, 2, 0, "2_Processing"},
-        WriteBackCase{"RawFullBoat", 0.1f, true, Leave::BackToBoat, 1, 0, "1_Hub World"},
-        WriteBackCase{"BurntRoomNext", 0.9f, false, Leave::NextFish, 1, 0, "2_Processing"},
-        WriteBackCase{"BurntRoomBoat", 0.9f, false, Leave::BackToBoat, 1, 0, "1_Hub World"},
-        WriteBackCase{"BurntFullNext", 0.9f, true, Leave::NextFish, 2, 0, "2_Processing"},
-        WriteBackCase{"BurntFullBoat", 0.9f, true, Leave::BackToBoat, 1, 0, "1_Hub World"}),
+    ::testing::Values(WriteBackCase{"RipeRoomNext", 0.5f, false, Leave::NextFish, 1, 1, "2_Processing"},
+                      WriteBackCase{"RipeRoomBoat", 0.5f, false, Leave::BackToBoat, 1, 1, "1_Hub World"},
+                      WriteBackCase{"RipeRoomBack", 0.5f, false, Leave::BackToScene, 2, 0, "2_Processing"},
+                      WriteBackCase{"RipeFullNext", 0.5f, true, Leave::NextFish, 2, 0, "2_Processing"},
+                      WriteBackCase{"RipeFullBoat", 0.5f, true, Leave::BackToBoat, 2, 0, "1_Hub World"},
+                      WriteBackCase{"RipeFullBack", 0.5f, true, Leave::BackToScene, 2, 0, "2_Processing"},
+                      WriteBackCase{"RawRoomNext", 0.1f, false, Leave::NextFish, 1, 0, "2_Processing"},
+                      WriteBackCase{"RawRoomBoat", 0.1f, false, Leave::BackToBoat, 1, 0, "1_Hub World"},
+                      WriteBackCase{"RawRoomBack", 0.1f, false, Leave::BackToScene, 2, 0, "2_Processing"},
+                      WriteBackCase{"RawFullNext", 0.1f, true, Leave::NextFish, 2, 0, "2_Processing"},
+                      WriteBackCase{"RawFullBoat", 0.1f, true, Leave::BackToBoat, 1, 0, "1_Hub World"},
+                      WriteBackCase{"BurntRoomNext", 0.9f, false, Leave::NextFish, 1, 0, "2_Processing"},
+                      WriteBackCase{"BurntRoomBoat", 0.9f, false, Leave::BackToBoat, 1, 0, "1_Hub World"},
+                      WriteBackCase{"BurntFullNext", 0.9f, true, Leave::NextFish, 2, 0, "2_Processing"},
+                      WriteBackCase{"BurntFullBoat", 0.9f, true, Leave::BackToBoat, 1, 0, "1_Hub World"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class WriteBackOnce : public ProcessingFixture {};

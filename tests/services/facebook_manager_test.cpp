@@ -87,7 +87,8 @@ TEST_F(FacebookManagerTest, CoveringStopsGameTimeAndUncoveringRestoresTheScaleIn
 }
 
 TEST_F(FacebookManagerTest, HandlersOutliveTheSceneThatStartedThePlatform) {
-  world.Scenes().Register(0, "0_Loading", [](World& w) { w.CreateNode("FacebookManager")->AddComponent<FacebookManager>(); });
+  world.Scenes().Register(0, "0_Loading",
+                          [](World& w) { w.CreateNode("FacebookManager")->AddComponent<FacebookManager>(); });
   world.Scenes().Register(1, "1_Hub World", [](World&) {});
   ASSERT_TRUE(world.LoadSceneNow(0));
   Run(0.2);
@@ -107,8 +108,8 @@ TEST_F(FacebookManagerTest, LoginAsksForTheReadPermissionsAndLogsTheAnswer) {
     std::optional<std::string> user;
     const char* line;
   };
-  for (const Case& c : {Case{"u-1001", "User logged in successfully. UserID: u-1001"},
-                        Case{std::nullopt, "User cancelled login"}}) {
+  for (const Case& c :
+       {Case{"u-1001", "User logged in successfully. UserID: u-1001"}, Case{std::nullopt, "User cancelled login"}}) {
     social = std::make_shared<SimSocialLogin>();
     world.Services().Provide<SocialLogin>(social);
     social->GetScript().login_user = c.user;

@@ -55,47 +55,59 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"ForcedShown",
                   [](FirebaseManager& f) { f.LogEventAds(Ads_type::inter, true, AddButton::main_play_button); },
                   {{"Ads_status_11", {{"internets", "True"}, {"ads_type", "inter"}, {"ads_pos", "main_play_button"}}}}},
-        EventCase{"ForcedNotReady",
-                  [](FirebaseManager& f) { f.LogEventAds(Ads_type::inter, false, AddButton::ingame_back_to_ship); },
-                  {{"Ads_status_11",
-                    {{"internets", "False"}, {"ads_type", "inter"}, {"ads_pos", "ingame_back_to_ship"}}}}},
-        EventCase{"FirstPlace",
-                  [](FirebaseManager& f) { f.LogEventAds(Ads_type::inter, true, AddButton::openAds_first_open); },
-                  {{"Ads_status_11",
-                    {{"internets", "True"}, {"ads_type", "inter"}, {"ads_pos", "openAds_first_open"}}}}},
-        EventCase{"RewardShop", [](FirebaseManager& f) { f.LogEventAds(Ads_type::rw, true, Ads_pos::shop); },
+        EventCase{
+            "ForcedNotReady",
+            [](FirebaseManager& f) { f.LogEventAds(Ads_type::inter, false, AddButton::ingame_back_to_ship); },
+            {{"Ads_status_11", {{"internets", "False"}, {"ads_type", "inter"}, {"ads_pos", "ingame_back_to_ship"}}}}},
+        EventCase{
+            "FirstPlace",
+            [](FirebaseManager& f) { f.LogEventAds(Ads_type::inter, true, AddButton::openAds_first_open); },
+            {{"Ads_status_11", {{"internets", "True"}, {"ads_type", "inter"}, {"ads_pos", "openAds_first_open"}}}}},
+        EventCase{"RewardShop",
+                  [](FirebaseManager& f) { f.LogEventAds(Ads_type::rw, true, Ads_pos::shop); },
                   {{"Ads_status_11", {{"internets", "True"}, {"ads_type", "rw"}, {"ads_pos", "shop"}}}}},
-        EventCase{"RewardClaim", [](FirebaseManager& f) { f.LogEventAds(Ads_type::rw, true, Ads_pos::claim); },
+        EventCase{"RewardClaim",
+                  [](FirebaseManager& f) { f.LogEventAds(Ads_type::rw, true, Ads_pos::claim); },
                   {{"Ads_status_11", {{"internets", "True"}, {"ads_type", "rw"}, {"ads_pos", "claim"}}}}},
-        EventCase{"RewardNoAds", [](FirebaseManager& f) { f.LogEventAds(Ads_type::rw, true, Ads_pos::no_ads); },
+        EventCase{"RewardNoAds",
+                  [](FirebaseManager& f) { f.LogEventAds(Ads_type::rw, true, Ads_pos::no_ads); },
                   {{"Ads_status_11", {{"internets", "True"}, {"ads_type", "rw"}, {"ads_pos", "no_ads"}}}}},
-        EventCase{"UpgradeBag", [](FirebaseManager& f) { f.LogEventUpgradeStatus(ItemType::Bag, 1); },
+        EventCase{"UpgradeBag",
+                  [](FirebaseManager& f) { f.LogEventUpgradeStatus(ItemType::Bag, 1); },
                   {{"Upgrade_11", {{"Bag", "1"}}}}},
-        EventCase{"UpgradeHook", [](FirebaseManager& f) { f.LogEventUpgradeStatus(ItemType::Hook, 2); },
+        EventCase{"UpgradeHook",
+                  [](FirebaseManager& f) { f.LogEventUpgradeStatus(ItemType::Hook, 2); },
                   {{"Upgrade_11", {{"Hook", "2"}}}}},
-        EventCase{"UpgradeRod", [](FirebaseManager& f) { f.LogEventUpgradeStatus(ItemType::Rod, 3); },
+        EventCase{"UpgradeRod",
+                  [](FirebaseManager& f) { f.LogEventUpgradeStatus(ItemType::Rod, 3); },
                   {{"Upgrade_11", {{"Rod", "3"}}}}},
-        EventCase{"UpgradeKnife", [](FirebaseManager& f) { f.LogEventUpgradeStatus(ItemType::Knife, 4); },
+        EventCase{"UpgradeKnife",
+                  [](FirebaseManager& f) { f.LogEventUpgradeStatus(ItemType::Knife, 4); },
                   {{"Upgrade_11", {{"Knife", "4"}}}}},
-        EventCase{"Fishing", [](FirebaseManager& f) { f.LogEventFishingStatus(17); }, {{"Fishing_11", {{"fish", "17"}}}}},
-        EventCase{"Collection", [](FirebaseManager& f) { f.LogEventCollectionStatus("Sea Bream", 2); },
+        EventCase{
+            "Fishing", [](FirebaseManager& f) { f.LogEventFishingStatus(17); }, {{"Fishing_11", {{"fish", "17"}}}}},
+        EventCase{"Collection",
+                  [](FirebaseManager& f) { f.LogEventCollectionStatus("Sea Bream", 2); },
                   {{"Collection_11", {{"fish_type", "Sea Bream"}}}, {"Star_Unlock_11", {{"star", "2"}}}}},
-        EventCase{"ButtonPause", [](FirebaseManager& f) { f.LogEventButtonClick(ButtonPos::pause); },
+        EventCase{"ButtonPause",
+                  [](FirebaseManager& f) { f.LogEventButtonClick(ButtonPos::pause); },
                   {{"Button_11", {{"button", "pause"}}}}},
-        EventCase{"ButtonBurn", [](FirebaseManager& f) { f.LogEventButtonClick(ButtonPos::burn); },
+        EventCase{"ButtonBurn",
+                  [](FirebaseManager& f) { f.LogEventButtonClick(ButtonPos::burn); },
                   {{"Button_11", {{"button", "burn"}}}}},
-        EventCase{"ButtonCollector", [](FirebaseManager& f) { f.LogEventButtonClick(ButtonPos::collector); },
+        EventCase{"ButtonCollector",
+                  [](FirebaseManager& f) { f.LogEventButtonClick(ButtonPos::collector); },
                   {{"Button_11", {{"button", "collector"}}}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(FirebaseManagerTest, EveryPlaceIsSentByItsName) {
   FirebaseManager& wrapper = StartWrapper();
   const std::vector<std::string> names = {
-      "openAds_first_open", "openAds_pause",         "main_play_button",        "main_pause_open",
-      "main_pause_close",   "main_shop_open",        "main_shop_close",         "main_shop_upgrade_button",
-      "main_collection_open", "main_collection_close", "main_map_open",         "main_map_close",
-      "main_close_rating",  "ingame_hook_out",       "ingame_feeding_customer", "ingame_claim_money",
-      "ingame_next_fish",   "ingame_back_to_ship"};
+      "openAds_first_open",   "openAds_pause",         "main_play_button",        "main_pause_open",
+      "main_pause_close",     "main_shop_open",        "main_shop_close",         "main_shop_upgrade_button",
+      "main_collection_open", "main_collection_close", "main_map_open",           "main_map_close",
+      "main_close_rating",    "ingame_hook_out",       "ingame_feeding_customer", "ingame_claim_money",
+      "ingame_next_fish",     "ingame_back_to_ship"};
   for (int place = 0; place < 18; ++place) wrapper.LogEventAds(Ads_type::inter, true, static_cast<AddButton>(place));
   const auto events = analytics->Events();
   ASSERT_EQ(events.size(), names.size());
@@ -150,8 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FirstOpenRecord,
     ::testing::Values(FirstOpenCase{nullptr, kFixedRecord}, FirstOpenCase{"", kFixedRecord},
                       FirstOpenCase{"null", kFixedRecord}, FirstOpenCase{"{bad", kFixedRecord},
-                      FirstOpenCase{R"({"date":5})", kFixedRecord}, FirstOpenCase{R"({"date":"yesterday"})", kFixedRecord},
-                      FirstOpenCase{"{}", kFixedRecord}, FirstOpenCase{R"({"date":null})", kFixedRecord},
+                      FirstOpenCase{R"({"date":5})", kFixedRecord},
+                      FirstOpenCase{R"({"date":"yesterday"})", kFixedRecord}, FirstOpenCase{"{}", kFixedRecord},
+                      FirstOpenCase{R"({"date":null})", kFixedRecord},
                       FirstOpenCase{R"({"date":"2023-01-02T03:04:05.1000000-05:00"})",
                                     R"({"date":"2023-01-02T03:04:05.1000000-05:00"})"},
                       // Read as written: fewer fraction digits and "Z" stay as they are.
@@ -163,9 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
 class RunLongWrapper : public FirebaseManagerTest {
  protected:
   RunLongWrapper() {
-    world.Scenes().Register(0, "0_Loading", [](World& w) {
-      w.CreateNode("FirebaseManager")->AddComponent<FirebaseManager>(FixedNow);
-    });
+    world.Scenes().Register(0, "0_Loading",
+                            [](World& w) { w.CreateNode("FirebaseManager")->AddComponent<FirebaseManager>(FixedNow); });
     world.Scenes().Register(1, "1_Hub World", [](World& w) { w.CreateNode("Hub"); });
     world.Scenes().Register(2, "2_Processing", [](World& w) { w.CreateNode("Processing"); });
   }

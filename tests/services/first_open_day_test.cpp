@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/services/memory/local_clock_manual.hpp"
 #include "platform/services/local_clock_zones.hpp"
+#include "platform/services/memory/local_clock_manual.hpp"
 
 namespace tw {
 namespace {
@@ -24,10 +24,10 @@ TEST(IsoDateTime, ReadsAndWritesBackTheSameText) {
 }
 
 TEST(IsoDateTime, RefusesWhatIsNotADateAndTime) {
-  for (const char* text : {"", "yesterday", "2024-05-01", "2024-05-01T10:20:30", "2023-02-29T00:00:00Z",
-                           "2024-13-01T00:00:00Z", "2024-05-01T24:00:00Z", "2024-05-01T10:20:30.12345678Z",
-                           "2024-05-01T10:20:30.Z", "2024-05-01T10:20:30+2:00", "2024-05-01T10:20:30Z ",
-                           "2024-05-01 10:20:30Z", "2024-05-01T10:20:30+15:00"}) {
+  for (const char* text :
+       {"", "yesterday", "2024-05-01", "2024-05-01T10:20:30", "2023-02-29T00:00:00Z", "2024-13-01T00:00:00Z",
+        "2024-05-01T24:00:00Z", "2024-05-01T10:20:30.12345678Z", "2024-05-01T10:20:30.Z", "2024-05-01T10:20:30+2:00",
+        "2024-05-01T10:20:30Z ", "2024-05-01 10:20:30Z", "2024-05-01T10:20:30+15:00"}) {
     EXPECT_FALSE(IsoDateTime::Parse(text)) << text;
   }
 }

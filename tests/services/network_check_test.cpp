@@ -20,7 +20,8 @@ TEST(NetworkCheck, CarrierDataOrALocalNetworkIsAConnection) {
   const Case cases[] = {
       {"carrier data only", {loopback, {"rmnet0", true, true, false, true}}, true},
       {"local network only", {loopback, {"wlan0", true, true, false, true}}, true},
-      {"airplane mode", {loopback, {"wlan0", false, false, false, false}, {"rmnet0", false, false, false, false}},
+      {"airplane mode",
+       {loopback, {"wlan0", false, false, false, false}, {"rmnet0", false, false, false, false}},
        false},
   };
   for (const Case& c : cases) {

@@ -35,7 +35,8 @@ class NotificationControlTest : public test::PlayerServicesFixture {
   }
   std::vector<std::pair<std::string, std::string>> IdsAndTimes() const {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const LocalNotification& n : notifications->Scheduled()) out.emplace_back(n.intent_data, n.fire_time.civil.ToText());
+    for (const LocalNotification& n : notifications->Scheduled())
+      out.emplace_back(n.intent_data, n.fire_time.civil.ToText());
     return out;
   }
 };
@@ -45,21 +46,16 @@ TEST_F(NotificationControlTest, SchedulesTheSixtyDaySeriesAtItsTimesOfDay) {
   Start();
   Run(2.1);
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"d0", "2024-05-01T12:00:28.800"},    {"d0-1", "2024-05-01T20:00:00.000"},
-      {"d1", "2024-05-02T08:00:00.000"},    {"d1-1", "2024-05-02T12:00:28.805"},
-      {"d1-2", "2024-05-02T20:00:00.000"},  {"d2", "2024-05-03T08:00:00.000"},
-      {"d3", "2024-05-04T08:00:00.000"},    {"d5", "2024-05-06T08:00:00.000"},
-      {"d7", "2024-05-08T08:00:00.000"},    {"d7-1", "2024-05-08T12:00:28.800"},
-      {"d7-2", "2024-05-08T20:00:00.000"},  {"d14", "2024-05-15T08:00:00.000"},
-      {"d14-1", "2024-05-15T12:00:28.800"}, {"d14-2", "2024-05-15T20:00:00.000"},
-      {"d21", "2024-05-22T08:00:00.000"},   {"d21-1", "2024-05-22T12:00:28.800"},
-      {"d21-2", "2024-05-22T20:00:00.000"}, {"d30", "2024-05-31T08:00:00.000"},
-      {"d30-1", "2024-05-31T12:00:28.800"}, {"d30-2", "2024-05-31T20:00:00.000"},
-      {"d40", "2024-06-10T08:00:00.000"},   {"d40-1", "2024-06-10T12:00:28.800"},
-      {"d40-2", "2024-06-10T20:00:00.000"}, {"d50", "2024-06-20T08:00:00.000"},
-      {"d50-1", "2024-06-20T12:00:28.800"}, {"d50-2", "2024-06-20T20:00:00.000"},
-      {"d60", "2024-06-30T08:00:00.000"},   {"d60-1", "2024-06-30T12:00:28.800"},
-      {"d60-2", "2024-06-30T20:00:00.000"},
+      {"d0", "2024-05-01T12:00:28.800"},    {"d0-1", "2024-05-01T20:00:00.000"},  {"d1", "2024-05-02T08:00:00.000"},
+      {"d1-1", "2024-05-02T12:00:28.805"},  {"d1-2", "2024-05-02T20:00:00.000"},  {"d2", "2024-05-03T08:00:00.000"},
+      {"d3", "2024-05-04T08:00:00.000"},    {"d5", "2024-05-06T08:00:00.000"},    {"d7", "2024-05-08T08:00:00.000"},
+      {"d7-1", "2024-05-08T12:00:28.800"},  {"d7-2", "2024-05-08T20:00:00.000"},  {"d14", "2024-05-15T08:00:00.000"},
+      {"d14-1", "2024-05-15T12:00:28.800"}, {"d14-2", "2024-05-15T20:00:00.000"}, {"d21", "2024-05-22T08:00:00.000"},
+      {"d21-1", "2024-05-22T12:00:28.800"}, {"d21-2", "2024-05-22T20:00:00.000"}, {"d30", "2024-05-31T08:00:00.000"},
+      {"d30-1", "2024-05-31T12:00:28.800"}, {"d30-2", "2024-05-31T20:00:00.000"}, {"d40", "2024-06-10T08:00:00.000"},
+      {"d40-1", "2024-06-10T12:00:28.800"}, {"d40-2", "2024-06-10T20:00:00.000"}, {"d50", "2024-06-20T08:00:00.000"},
+      {"d50-1", "2024-06-20T12:00:28.800"}, {"d50-2", "2024-06-20T20:00:00.000"}, {"d60", "2024-06-30T08:00:00.000"},
+      {"d60-1", "2024-06-30T12:00:28.800"}, {"d60-2", "2024-06-30T20:00:00.000"},
   };
   EXPECT_EQ(IdsAndTimes(), expected);
   for (const LocalNotification& n : notifications->Scheduled()) {
@@ -136,8 +132,8 @@ TEST_F(NotificationControlTest, CancelsEverythingAtOnceAndSchedulesTwoSecondsOfG
   notifications->RequestPermission();
   Frames(1);
   notifications->Schedule({"old", "old", "smallicon", "largeicon", clock->Now(), "old-shown", "default_channel"});
-  notifications->Schedule({"old", "old", "smallicon", "largeicon", clock->Resolve(Civil(2024, 6, 1, 8)), "old-later",
-                           "default_channel"});
+  notifications->Schedule(
+      {"old", "old", "smallicon", "largeicon", clock->Resolve(Civil(2024, 6, 1, 8)), "old-later", "default_channel"});
   Frames(1);
   ASSERT_EQ(notifications->Shown().size(), 1u);
 
@@ -229,8 +225,7 @@ TEST_F(NotificationControlTest, DrawsOnlyPairsBothListsHold) {
 }
 
 TEST_F(NotificationControlTest, WithoutACompletePairNothingIsScheduledAndOneErrorIsLogged) {
-  for (const auto& lists : {std::pair<std::vector<std::string>, std::vector<std::string>>{{}, {}},
-                            {{}, {"X0"}}}) {
+  for (const auto& lists : {std::pair<std::vector<std::string>, std::vector<std::string>>{{}, {}}, {{}, {"X0"}}}) {
     log.Clear();
     NotificationControl& control = Start(lists.first, lists.second);
     Run(2.1);

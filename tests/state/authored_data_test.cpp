@@ -31,7 +31,7 @@ TEST(ShippedData, LoadsCleanlyAndHoldsTheCatalogue) {
     ASSERT_GE(rows.size(), 5u);
     EXPECT_EQ(rows[0].cost, 0);
     for (size_t i = 2; i < rows.size(); ++i) EXPECT_GT(rows[i].cost, rows[i - 1].cost * 2) << "row " << i;
-    EXPECT_LE(rows[1].cost, 200);      // a few customers' pay
+    EXPECT_LE(rows[1].cost, 200);       // a few customers' pay
     EXPECT_GE(rows.back().cost, 5000);  // hours of play
   };
   check_ladder(data.bags, "bags");
@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         BreachCase{"fish.json", "\"star\": 1,", "\"star\": 0,", "BaseFishItems[0].star: must lie in 1..5"},
         BreachCase{"fish.json", "\"star\": 5,", "\"star\": 6,", "BaseFishItems[11].star: must lie in 1..5"},
         BreachCase{"fish.json", "\"star\": 1,", "\"star\": \"one\",", "BaseFishItems[0].star: expected an integer"},
-        BreachCase{"fish.json", "\"Anchovy\"", "\"Sardine\"", "BaseFishItems[1].displayName: names another species already"},
+        BreachCase{"fish.json", "\"Anchovy\"", "\"Sardine\"",
+                   "BaseFishItems[1].displayName: names another species already"},
         BreachCase{"fish.json", "\"camSize\": 5,", "\"camSize\": 0,", "BaseFishItems[0].camSize: must be above 0"},
         BreachCase{"fish.json", "\"scaleDurability\": 1,", "\"scaleDurability\": 0,",
                    "BaseFishItems[0].scaleDurability: must be at least 1"},
@@ -136,14 +137,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "BaseFishItems[0].sprite: must be a path \"art/<area>/<name>.svg\""},
         BreachCase{"fish.json", "\"burnPrefab\": \"fish_burn_sardine\"", "\"burnPrefab\": \"\"",
                    "BaseFishItems[0].burnPrefab: must not be empty"},
-        BreachCase{"ladders.json", nullptr, "{\"BaseHookUpgrades\": []}", "BaseBagUpgrades: must hold at least one entry"},
+        BreachCase{"ladders.json", nullptr, "{\"BaseHookUpgrades\": []}",
+                   "BaseBagUpgrades: must hold at least one entry"},
         BreachCase{"ladders.json", "\"maxFishesInInventory\": 3", "\"maxFishesInInventory\": 0",
                    "BaseBagUpgrades[0].bag.maxFishesInInventory: must be at least 1"},
         BreachCase{"ladders.json", "\"DisplayName\": \"Steel Hook\"", "\"DisplayName\": \"\"",
                    "BaseHookUpgrades[1].hook.DisplayName: must not be empty"},
         BreachCase{"ladders.json", "\"cost\": 180", "\"cost\": -1", "BaseRodUpgrades[1].cost: must be at least 0"},
-        BreachCase{"ladders.json", "\"damage\": 6", "\"damage\": 0", "BaseKnifeUpgrades[4].knife.damage: must be at least 1"},
-        BreachCase{"ladders.json", "\"speed\": 3", "\"speed\": 3.5", "BaseRodUpgrades[0].rod.speed: expected an integer"},
+        BreachCase{"ladders.json", "\"damage\": 6", "\"damage\": 0",
+                   "BaseKnifeUpgrades[4].knife.damage: must be at least 1"},
+        BreachCase{"ladders.json", "\"speed\": 3", "\"speed\": 3.5",
+                   "BaseRodUpgrades[0].rod.speed: expected an integer"},
         BreachCase{"customers.json", nullptr, "{\"customers\": []}", "customers: must hold at least one entry"},
         BreachCase{"customers.json", "\"hunger\": 60", "\"hunger\": 0", "customers[0].hunger: must be at least 1"},
         BreachCase{"collection.json", "\"count_star\": 9", "\"count_star\": 4",

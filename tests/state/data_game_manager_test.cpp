@@ -228,8 +228,9 @@ TEST_F(DataGameManagerTest, ARecordTheStoreCannotReadIsNeverWrittenOver) {
   EXPECT_EQ(prefs->Writes("DataGame"), 1) << "only the test's own set";
   EXPECT_EQ(prefs->GetInt("DataGame", 0), 7);
   EXPECT_FALSE(prefs->HasKey("DataGame_corrupt"));
-  EXPECT_EQ(log.Count(LogLevel::Error, "Stored DataGame could not be read from the preferences store; it is kept "
-                                       "as it is and this run does not save it"),
+  EXPECT_EQ(log.Count(LogLevel::Error,
+                      "Stored DataGame could not be read from the preferences store; it is kept "
+                      "as it is and this run does not save it"),
             1);
 }
 
@@ -238,9 +239,8 @@ TEST_F(DataGameManagerTest, ANewSpeciesAndItsStarTotalLandTogether) {
   StartAnalytics();
   DataGameManager& manager = StartGameState();
   std::vector<std::string> heard;
-  manager.CollectionStatus.Add([&](const std::string& name, int star) {
-    heard.push_back("status " + name + " " + std::to_string(star));
-  });
+  manager.CollectionStatus.Add(
+      [&](const std::string& name, int star) { heard.push_back("status " + name + " " + std::to_string(star)); });
   manager.CollectionNotice.Add([&](const std::string& name) { heard.push_back("notice " + name); });
   prefs->ResetWrites();
   manager.AddFishInCollection("Salmon");
@@ -260,15 +260,13 @@ TEST_F(DataGameManagerTest, UpgradesRaiseTheLevelSaveAndLogTheNewLevel) {
   EXPECT_EQ(manager.GetProgressItemUpgrade(static_cast<ItemType>(7)), 0);
   EXPECT_EQ(manager.GetMaxFishInInventory(), 5);
   const std::vector<AnalyticsEvent> expected = {
-      {"Upgrade_11", {{"Bag", "1"}}},
-      {"Upgrade_11", {{"Hook", "1"}}},
-      {"Upgrade_11", {{"Hook", "2"}}},
-      {"Upgrade_11", {{"Rod", "1"}}},
-      {"Upgrade_11", {{"Knife", "1"}}},
+      {"Upgrade_11", {{"Bag", "1"}}}, {"Upgrade_11", {{"Hook", "1"}}},  {"Upgrade_11", {{"Hook", "2"}}},
+      {"Upgrade_11", {{"Rod", "1"}}}, {"Upgrade_11", {{"Knife", "1"}}},
   };
   EXPECT_EQ(analytics->Events(), expected);
-  EXPECT_NE(Stored("DataGame").find(R"("BagUpgradeProgress":1,"HookUpgradeProgress":2,"RodUpgradeProgress":1,)"
-                                    R"("KnifeUpgradeProgress":1)"),
+  EXPECT_NE(Stored("DataGame")
+                .find(R"("BagUpgradeProgress":1,"HookUpgradeProgress":2,"RodUpgradeProgress":1,)"
+                      R"("KnifeUpgradeProgress":1)"),
             std::string::npos);
 }
 

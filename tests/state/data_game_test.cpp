@@ -73,15 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // Keys match in exact case only, and a record with none of its keys is a damaged one.
                       ReadCase{R"({"money":5})", false, 50, true},
                       ReadCase{R"({"money":5,"first_open":false,"bagUpgradeProgress":2})", false, 50, true},
-                      ReadCase{"{}", false, 50, true},
-                      ReadCase{R"({"money":5,"First_open":false})", true, 50, false},
+                      ReadCase{"{}", false, 50, true}, ReadCase{R"({"money":5,"First_open":false})", true, 50, false},
                       // A null value keeps the constructor's value, numbers and flags included.
                       ReadCase{R"({"Money":null,"First_open":null})", true, 50, true},
                       ReadCase{R"({"Money":7,"Unknown":[1,2]})", true, 7, true},
                       ReadCase{R"({"Money":7,"BagUpgradeProgress":1.0})", true, 7, true},
                       ReadCase{R"({"Money":7,"BagUpgradeProgress":1.5})", false, 50, true},
-                      ReadCase{R"({"Money":"x"})", false, 50, true},
-                      ReadCase{R"({"First_open":1})", false, 50, true},
+                      ReadCase{R"({"Money":"x"})", false, 50, true}, ReadCase{R"({"First_open":1})", false, 50, true},
                       ReadCase{R"({"Dic_collect_fish":{"Sardine":"yes"}})", false, 50, true},
                       ReadCase{R"([1,2])", false, 50, true}, ReadCase{"{bad", false, 50, true}));
 

@@ -67,7 +67,7 @@ TEST(MagicBook, ComparisonsAndTheirTexts) {
     bool at_3_3;
     const char* text;
   };
-  const Case cases[] = {{0, false, true, "at least"}, {1, false, false, "more than"}, {2, true, true, "at most"},
+  const Case cases[] = {{0, false, true, "at least"},  {1, false, false, "more than"}, {2, true, true, "at most"},
                         {3, true, false, "less than"}, {4, false, true, "exactly"},    {5, false, true, "??"}};
   for (const Case& c : cases) {
     const auto op = static_cast<ComparisonOperation>(c.op);

@@ -171,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A damaged queue name or a null queue would empty that queue without a word.
                       StoredCase{R"({"unscaledfish":[{"fish_name":"Sardine"}]})", true},
                       StoredCase{R"({"unscaledFish":[],"scaledFisH":[{"fish_name":"Sardine","value":3}]})", true},
-                      StoredCase{R"({"unscaledFish":null})", true}, StoredCase{"{}", true},
-                      StoredCase{"null", false}));
+                      StoredCase{R"({"unscaledFish":null})", true}, StoredCase{"{}", true}, StoredCase{"null", false}));
 
 TEST_F(PlayerInventoryTest, ProcessingTakesTheFishOnlyWhenItEnds) {
   PlayerInventory& inventory = StartInventory();

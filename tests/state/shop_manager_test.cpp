@@ -63,13 +63,19 @@ struct LadderView {
 
 const LadderView kLadders[] = {
     {"Hook", ItemType::Hook, &ShopManager::HookUpgrade, &ShopManager::IsHookUpgradeAvailable,
-     &ShopManager::IsHookMaxUpgraded, [](const ShopManager& s) -> const Item* { return s.GetCurrentHookUpgrade()->hook.get(); },
-     [](const ShopManager& s) -> const Item* { return s.GetNextHookUpgrade() ? s.GetNextHookUpgrade()->hook.get() : nullptr; },
+     &ShopManager::IsHookMaxUpgraded,
+     [](const ShopManager& s) -> const Item* { return s.GetCurrentHookUpgrade()->hook.get(); },
+     [](const ShopManager& s) -> const Item* {
+       return s.GetNextHookUpgrade() ? s.GetNextHookUpgrade()->hook.get() : nullptr;
+     },
      [](const ShopManager& s) { return s.GetNextHookUpgrade()->cost; },
      [](const PlayerStats& p) -> const Item* { return p.currentHook.get(); }},
     {"Rod", ItemType::Rod, &ShopManager::RodUpgrade, &ShopManager::IsRodUpgradeAvailable,
-     &ShopManager::IsRodMaxUpgraded, [](const ShopManager& s) -> const Item* { return s.GetCurrentRodUpgrade()->rod.get(); },
-     [](const ShopManager& s) -> const Item* { return s.GetNextRodUpgrade() ? s.GetNextRodUpgrade()->rod.get() : nullptr; },
+     &ShopManager::IsRodMaxUpgraded,
+     [](const ShopManager& s) -> const Item* { return s.GetCurrentRodUpgrade()->rod.get(); },
+     [](const ShopManager& s) -> const Item* {
+       return s.GetNextRodUpgrade() ? s.GetNextRodUpgrade()->rod.get() : nullptr;
+     },
      [](const ShopManager& s) { return s.GetNextRodUpgrade()->cost; },
      [](const PlayerStats& p) -> const Item* { return p.currentRod.get(); }},
     {"Knife", ItemType::Knife, &ShopManager::KnifeUpgrade, &ShopManager::IsKnifeUpgradeAvailable,
@@ -81,8 +87,11 @@ const LadderView kLadders[] = {
      [](const ShopManager& s) { return s.GetNextKnifeUpgrade()->cost; },
      [](const PlayerStats& p) -> const Item* { return p.currentKnife.get(); }},
     {"Bag", ItemType::Bag, &ShopManager::BagUpgrade, &ShopManager::IsBagUpgradeAvailable,
-     &ShopManager::IsBagMaxUpgraded, [](const ShopManager& s) -> const Item* { return s.GetCurrentBagUpgrade()->bag.get(); },
-     [](const ShopManager& s) -> const Item* { return s.GetNextBagUpgrade() ? s.GetNextBagUpgrade()->bag.get() : nullptr; },
+     &ShopManager::IsBagMaxUpgraded,
+     [](const ShopManager& s) -> const Item* { return s.GetCurrentBagUpgrade()->bag.get(); },
+     [](const ShopManager& s) -> const Item* {
+       return s.GetNextBagUpgrade() ? s.GetNextBagUpgrade()->bag.get() : nullptr;
+     },
      [](const ShopManager& s) { return s.GetNextBagUpgrade()->cost; },
      [](const PlayerStats& p) -> const Item* { return p.currentBag.get(); }},
 };
@@ -136,8 +145,7 @@ TEST_P(EveryLadderPosition, BuysEachNextRowAndRefusesAtTheTop) {
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0], nullptr);
   EXPECT_TRUE(analytics->Events().empty());
-  EXPECT_EQ(InfoLines(),
-            (std::vector<std::string>{"Purchase Failed! | Player Balance: $" + FormatFloat(money)}));
+  EXPECT_EQ(InfoLines(), (std::vector<std::string>{"Purchase Failed! | Player Balance: $" + FormatFloat(money)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EveryLadderPosition,

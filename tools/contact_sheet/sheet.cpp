@@ -58,8 +58,8 @@ SurfacePtr compose(const std::vector<Entry>& entries, TTF_Font& font) {
   const int count = static_cast<int>(entries.size());
   const int columns = std::clamp(count, 1, kColumns);
   const int rows = std::max(1, (count + columns - 1) / columns);
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, columns * kCellWidth, rows * kCellHeight, 32,
-                                                SDL_PIXELFORMAT_RGBA32));
+  SurfacePtr out(
+      SDL_CreateRGBSurfaceWithFormat(0, columns * kCellWidth, rows * kCellHeight, 32, SDL_PIXELFORMAT_RGBA32));
   if (!out) return nullptr;
   SDL_FillRect(out.get(), nullptr, rgb(*out, 0x9A, 0x9A, 0x9A));
 

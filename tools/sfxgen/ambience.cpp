@@ -94,7 +94,8 @@ Buffer make_ambience_under() {
     i = (i + 1) % out.size();
     const double surge = 0.7 + 0.2 * std::sin(kTwoPi * 5.0 * u) + 0.1 * std::sin(kTwoPi * 3.0 * u + 1.0);
     const double swell = 0.6 + 0.4 * std::sin(kTwoPi * 3.0 * u + 2.0);
-    return 4.0 * rumble.process(first.process(x)).low * surge + 0.3 * current_muffle.process(current.process(x).band) * swell;
+    return 4.0 * rumble.process(first.process(x)).low * surge +
+           0.3 * current_muffle.process(current.process(x).band) * swell;
   });
 
   // Bubbles rise in small streams; the water dulls them, so they are low-passed before they are mixed in.

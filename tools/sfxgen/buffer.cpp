@@ -7,9 +7,7 @@
 
 namespace sfx {
 
-std::size_t samples_for(double seconds) {
-  return static_cast<std::size_t>(std::llround(seconds * kSampleRate));
-}
+std::size_t samples_for(double seconds) { return static_cast<std::size_t>(std::llround(seconds * kSampleRate)); }
 
 double seconds_at(std::size_t index) { return static_cast<double>(index) / kSampleRate; }
 

@@ -36,8 +36,8 @@ Buffer make_collect() {
   Buffer out(samples_for(0.5), 0.0);
   const double notes[] = {midi_to_hz(84), midi_to_hz(91)};
   for (int i = 0; i < 2; ++i) {
-    const Buffer note = struck_tone(notes[i], {{1.0, 1.0, 0.16}, {2.0, 0.28, 0.08}, {3.0, 0.1, 0.04}, {4.2, 0.05, 0.02}},
-                                    i == 0 ? 0.3 : 0.42);
+    const Buffer note = struck_tone(
+        notes[i], {{1.0, 1.0, 0.16}, {2.0, 0.28, 0.08}, {3.0, 0.1, 0.04}, {4.2, 0.05, 0.02}}, i == 0 ? 0.3 : 0.42);
     mix_into(out, note, samples_for(0.075 * i), i == 0 ? 0.8 : 1.0, false);
   }
   return finish(out, 0.05);
@@ -50,10 +50,9 @@ Buffer make_collect_money() {
   const int notes[] = {88, 92, 95, 100};
   for (int i = 0; i < 4; ++i) {
     const double ring = i == 3 ? 0.24 : 0.12;
-    const Buffer ping = struck_tone(midi_to_hz(notes[i]),
-                                    {{1.0, 1.0, ring}, {2.0, 0.3, ring * 0.6}, {2.76, 0.22, ring * 0.4},
-                                     {5.4, 0.1, ring * 0.2}},
-                                    0.46 - 0.045 * i);
+    const Buffer ping = struck_tone(
+        midi_to_hz(notes[i]),
+        {{1.0, 1.0, ring}, {2.0, 0.3, ring * 0.6}, {2.76, 0.22, ring * 0.4}, {5.4, 0.1, ring * 0.2}}, 0.46 - 0.045 * i);
     const Buffer clink = noise_burst(rng, 0.01, 7000.0, 1.5, 0.0005, 0.0015);
     const std::size_t at = samples_for(0.045 * i);
     mix_into(out, ping, at, 0.75, false);
@@ -156,13 +155,13 @@ Buffer make_crunch() {
       const double at = bite + 0.12 * std::pow(rng.uniform(), 1.6);
       const double grain_length = rng.range(0.001, 0.006);
       Svf band(rng.range(700.0, 4200.0), 1.5);
-      const Buffer grain = render(grain_length, [&](double t) {
-        return band.process(rng.bipolar()).band * hann(t, grain_length);
-      });
+      const Buffer grain =
+          render(grain_length, [&](double t) { return band.process(rng.bipolar()).band * hann(t, grain_length); });
       mix_into(out, grain, samples_for(at), rng.range(0.4, 1.0) * (bite == 0.0 ? 1.0 : 0.8), false);
     }
     Svf low(260.0, 0.8);
-    const Buffer body = render(0.08, [&](double t) { return low.process(rng.bipolar()).low * attack_decay(t, 0.003, 0.02); });
+    const Buffer body =
+        render(0.08, [&](double t) { return low.process(rng.bipolar()).low * attack_decay(t, 0.003, 0.02); });
     mix_into(out, body, samples_for(bite), 1.5, false);
   }
   // Takes the sharpest edge off the grains: a crisp bite, not a hiss.

@@ -12,11 +12,11 @@ Buffer make_take();
 Buffer make_smoke();
 Buffer make_break();
 Buffer make_squid();
-Buffer make_towel();           // loops: played for as long as the player rubs
+Buffer make_towel();  // loops: played for as long as the player rubs
 Buffer make_crunch();
 Buffer make_splash();
 Buffer make_pullout_splash();
-Buffer make_reel_in();         // loops: the reel turns while the hook sinks
+Buffer make_reel_in();  // loops: the reel turns while the hook sinks
 Buffer make_retract();
 
 }  // namespace sfx

@@ -10,9 +10,7 @@ namespace sfx {
 namespace {
 
 // Stops a ringing note when its key is let go, so plucked chords do not smear into the next chord.
-double damp_after(double t, double held, double release) {
-  return t < held ? 1.0 : std::exp(-(t - held) / release);
-}
+double damp_after(double t, double held, double release) { return t < held ? 1.0 : std::exp(-(t - held) / release); }
 
 // Sum of harmonics 1..count of one phase, with the recurrence sin((n+1)a) = 2 cos(a) sin(na) - sin((n-1)a), so
 // a rich tone costs two trigonometric calls a sample instead of one per harmonic.

@@ -26,11 +26,11 @@ struct Section {
   const char* melody;
   const char* chords;
   Lead lead;
-  bool harmony;    // a second voice a third below the tune
+  bool harmony;  // a second voice a third below the tune
   Comping comping;
   bool kick;
   bool shaker;
-  bool bells;      // glockenspiel doubling the strong beats an octave up
+  bool bells;  // glockenspiel doubling the strong beats an octave up
   bool pad;
   double level;
 };
@@ -41,26 +41,33 @@ constexpr const char* kChorusChords = "C | G | Am | Em | C | G | Am D | G";
 // The tune goes verse, verse, chorus, chorus, a quieter bridge in the relative minor, the verse again in full, and
 // a closing phrase that ends on the dominant so the loop falls back into the first verse.
 const Section kSong[] = {
-    {"verse", "G4/2 B4/1 D5/2 B4/1 | D5/2 G5/1 D5/2 B4/1 | C5/2 E5/1 G5/2 E5/1 | F#5/2 E5/1 D5/2 C5/1 |"
-              "B4/2 D5/1 G5/2 D5/1 | E5/2 G5/1 B5/2 G5/1 | A5/2 G5/1 F#5/2 E5/1 | G5/3 D5/3",
+    {"verse",
+     "G4/2 B4/1 D5/2 B4/1 | D5/2 G5/1 D5/2 B4/1 | C5/2 E5/1 G5/2 E5/1 | F#5/2 E5/1 D5/2 C5/1 |"
+     "B4/2 D5/1 G5/2 D5/1 | E5/2 G5/1 B5/2 G5/1 | A5/2 G5/1 F#5/2 E5/1 | G5/3 D5/3",
      kVerseChords, Lead::flute, false, Comping::strum, false, false, false, false, 0.9},
-    {"verse 2", "G4/1 A4/1 B4/1 D5/2 B4/1 | D5/2 G5/1 B5/2 G5/1 | E5/2 G5/1 C5/2 E5/1 | D5/2 F#5/1 A5/2 F#5/1 |"
-                "G5/2 F#5/1 G5/2 D5/1 | E5/2 D5/1 B4/2 G4/1 | A4/2 C5/1 F#5/2 D5/1 | G5/4 r/2",
+    {"verse 2",
+     "G4/1 A4/1 B4/1 D5/2 B4/1 | D5/2 G5/1 B5/2 G5/1 | E5/2 G5/1 C5/2 E5/1 | D5/2 F#5/1 A5/2 F#5/1 |"
+     "G5/2 F#5/1 G5/2 D5/1 | E5/2 D5/1 B4/2 G4/1 | A4/2 C5/1 F#5/2 D5/1 | G5/4 r/2",
      kVerseChords, Lead::flute, true, Comping::strum, false, true, false, false, 1.0},
-    {"chorus", "E5/3 G5/2 E5/1 | D5/3 B4/3 | C5/2 A4/1 C5/2 E5/1 | B4/3 G4/3 |"
-               "E5/2 F#5/1 G5/2 E5/1 | D5/2 E5/1 D5/2 B4/1 | C5/2 E5/1 D5/2 C5/1 | B4/4 D5/2",
+    {"chorus",
+     "E5/3 G5/2 E5/1 | D5/3 B4/3 | C5/2 A4/1 C5/2 E5/1 | B4/3 G4/3 |"
+     "E5/2 F#5/1 G5/2 E5/1 | D5/2 E5/1 D5/2 B4/1 | C5/2 E5/1 D5/2 C5/1 | B4/4 D5/2",
      kChorusChords, Lead::concertina, false, Comping::strum, true, true, false, false, 1.0},
-    {"chorus 2", "G5/3 E5/2 C5/1 | D5/2 G5/1 B5/3 | A5/2 G5/1 E5/2 C5/1 | B4/2 E5/1 G5/3 |"
-                 "E5/2 G5/1 C6/3 | B5/2 A5/1 G5/2 D5/1 | E5/2 C5/1 D5/2 F#5/1 | G5/6",
+    {"chorus 2",
+     "G5/3 E5/2 C5/1 | D5/2 G5/1 B5/3 | A5/2 G5/1 E5/2 C5/1 | B4/2 E5/1 G5/3 |"
+     "E5/2 G5/1 C6/3 | B5/2 A5/1 G5/2 D5/1 | E5/2 C5/1 D5/2 F#5/1 | G5/6",
      kChorusChords, Lead::concertina, true, Comping::strum, true, true, true, false, 1.05},
-    {"bridge", "B4/3 E5/3 | D5/3 F#5/3 | E5/2 D5/1 C5/3 | B4/2 A4/1 G4/3 |"
-               "A4/3 C5/2 E5/1 | E5/2 G5/1 B4/3 | C5/2 E5/1 G5/2 E5/1 | A5/3 F#5/2 D5/1",
+    {"bridge",
+     "B4/3 E5/3 | D5/3 F#5/3 | E5/2 D5/1 C5/3 | B4/2 A4/1 G4/3 |"
+     "A4/3 C5/2 E5/1 | E5/2 G5/1 B4/3 | C5/2 E5/1 G5/2 E5/1 | A5/3 F#5/2 D5/1",
      "Em | Bm | C | G | Am | Em | C | D", Lead::flute, false, Comping::arpeggio, false, false, false, true, 0.85},
-    {"verse 3", "G4/2 B4/1 D5/2 B4/1 | D5/2 G5/1 D5/2 B4/1 | C5/2 E5/1 G5/2 E5/1 | F#5/2 E5/1 D5/2 C5/1 |"
-                "B4/2 D5/1 G5/2 D5/1 | E5/2 G5/1 B5/2 G5/1 | A5/2 G5/1 F#5/2 E5/1 | G5/3 D5/3",
+    {"verse 3",
+     "G4/2 B4/1 D5/2 B4/1 | D5/2 G5/1 D5/2 B4/1 | C5/2 E5/1 G5/2 E5/1 | F#5/2 E5/1 D5/2 C5/1 |"
+     "B4/2 D5/1 G5/2 D5/1 | E5/2 G5/1 B5/2 G5/1 | A5/2 G5/1 F#5/2 E5/1 | G5/3 D5/3",
      kVerseChords, Lead::flute, true, Comping::strum, true, true, true, false, 1.05},
-    {"turnaround", "D5/2 B4/1 G4/2 B4/1 | C5/2 E5/1 G5/2 E5/1 | D5/2 G5/1 B4/2 D5/1 | D5/3 A4/3 |"
-                   "B4/2 E5/1 G5/2 E5/1 | G5/2 E5/1 C5/2 E5/1 | A4/2 C5/1 D5/2 F#5/1 | F#5/2 E5/1 D5/3",
+    {"turnaround",
+     "D5/2 B4/1 G4/2 B4/1 | C5/2 E5/1 G5/2 E5/1 | D5/2 G5/1 B4/2 D5/1 | D5/3 A4/3 |"
+     "B4/2 E5/1 G5/2 E5/1 | G5/2 E5/1 C5/2 E5/1 | A4/2 C5/1 D5/2 F#5/1 | F#5/2 E5/1 D5/3",
      "G | C | G | D | Em | C | Am D | D", Lead::flute, false, Comping::strum, false, true, false, true, 0.95},
 };
 

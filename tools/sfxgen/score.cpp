@@ -73,7 +73,8 @@ Melody parse_melody(std::string_view section, std::string_view text) {
       if (pitch != "r") {
         std::size_t used = 0;
         const int semitones = semitones_from_c(pitch, used);
-        if (semitones == kNoPitch || used + 1 != pitch.size() || !std::isdigit(static_cast<unsigned char>(pitch[used]))) {
+        if (semitones == kNoPitch || used + 1 != pitch.size() ||
+            !std::isdigit(static_cast<unsigned char>(pitch[used]))) {
           fail(section, bar_number, "bad note " + std::string(word));
         }
         const int octave = pitch[used] - '0';
@@ -82,8 +83,8 @@ Melody parse_melody(std::string_view section, std::string_view text) {
       filled += length;
     }
     if (filled != kEighthsPerBar) {
-      fail(section, bar_number, "holds " + std::to_string(filled) + " eighths instead of " +
-                                    std::to_string(kEighthsPerBar));
+      fail(section, bar_number,
+           "holds " + std::to_string(filled) + " eighths instead of " + std::to_string(kEighthsPerBar));
     }
     start += kEighthsPerBar;
   }
@@ -103,7 +104,8 @@ std::vector<Chord> parse_chords(std::string_view section, std::string_view text)
       const int semitones = semitones_from_c(name, used);
       const int root = (semitones + 12) % 12;
       const std::string_view quality = name.substr(used);
-      if (semitones == kNoPitch || (quality != "" && quality != "m")) fail(section, bar_number, "unknown chord " + std::string(name));
+      if (semitones == kNoPitch || (quality != "" && quality != "m"))
+        fail(section, bar_number, "unknown chord " + std::string(name));
       const bool minor = quality == "m";
       Chord chord{root, {root, (root + (minor ? 3 : 4)) % 12, (root + 7) % 12}};
       halves.push_back(chord);

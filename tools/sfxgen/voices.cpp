@@ -29,9 +29,8 @@ Buffer struck_tone(double frequency_hz, std::initializer_list<Partial> partials,
 
 Buffer noise_burst(Rng& rng, double seconds, double center_hz, double q, double attack, double decay) {
   Svf band(center_hz, q);
-  Buffer out = render(seconds, [&](double t) {
-    return band.process(rng.bipolar()).band * attack_decay(t, attack, decay);
-  });
+  Buffer out =
+      render(seconds, [&](double t) { return band.process(rng.bipolar()).band * attack_decay(t, attack, decay); });
   fade_out(out, std::min(0.005, seconds / 4));
   return out;
 }

@@ -13,9 +13,9 @@ namespace sfx {
 Buffer render(double seconds, const std::function<double(double t)>& sample);
 
 struct Partial {
-  double ratio;   // frequency relative to the fundamental
+  double ratio;  // frequency relative to the fundamental
   double gain;
-  double decay;   // time constant in seconds
+  double decay;  // time constant in seconds
 };
 
 // A struck tone (bell, coin, chime): partials at fixed ratios, each dying away at its own rate.

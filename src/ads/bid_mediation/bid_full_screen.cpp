@@ -23,12 +23,13 @@ void AdmobVsMaxMediationManager::InitializeMaxFormat(AdFormat format, bool& subs
   if (!subscribed) {
     subscribed = true;
     // Every MAX load prices an AdMob load for the same format.
-    SubscribeAuctionFullScreen(*this, network, format, retryAttempt,
-                               [this, &valueMax, loadAdmob](const AdInfo& info) {
-                                 valueMax = info.revenue;
-                                 (this->*loadAdmob)(info.revenue, false);
-                               },
-                               [this, loadMax] { (this->*loadMax)(); });
+    SubscribeAuctionFullScreen(
+        *this, network, format, retryAttempt,
+        [this, &valueMax, loadAdmob](const AdInfo& info) {
+          valueMax = info.revenue;
+          (this->*loadAdmob)(info.revenue, false);
+        },
+        [this, loadMax] { (this->*loadMax)(); });
   }
   (this->*loadMax)();
 }
@@ -68,8 +69,8 @@ void AdmobVsMaxMediationManager::ReloadAdmob(const AdmobFormat& format) {
   }(Handle<AdmobVsMaxMediationManager>(this), format));
 }
 
-bool AdmobVsMaxMediationManager::ShowDearer(AdsControl& hub, AdFormat format, const std::string& maxUnit,
-                                            bool maxReady, double valueMax, const AdmobFormat& admob) {
+bool AdmobVsMaxMediationManager::ShowDearer(AdsControl& hub, AdFormat format, const std::string& maxUnit, bool maxReady,
+                                            double valueMax, const AdmobFormat& admob) {
   AdmobFullScreenSlot& slot = this->*admob.slot;
   const bool admobReady = isInit && slot.Ready();
   if (!maxReady && !admobReady) return false;

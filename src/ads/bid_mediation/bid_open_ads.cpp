@@ -1,10 +1,10 @@
 // App-open ads of the bid-matched strategy, on MAX or on AdMob as the record's app-open type says.
 
-#include "ads/networks/ad_networks.hpp"
 #include "ads/ads_control.hpp"
 #include "ads/bid_mediation/admob_vs_max_mediation_manager.hpp"
 #include "ads/firebase_event.hpp"
 #include "ads/floor_mediation/load_delays.hpp"
+#include "ads/networks/ad_networks.hpp"
 #include "ads/networks/max_revenue_subscription.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"

@@ -43,7 +43,8 @@ bool AdmobAutoFloorManager::Step(const std::shared_ptr<DataAdmobAutoFloor>& data
 
 void AdmobAutoFloorManager::CallLoadFA() {
   std::string id;
-  if (Step(listManualIDFA, indexInList, "CallLoadFA", &AdmobAutoFloorManager::CallLoadFA, id)) LoadInterstitialAdAdmob(id);
+  if (Step(listManualIDFA, indexInList, "CallLoadFA", &AdmobAutoFloorManager::CallLoadFA, id))
+    LoadInterstitialAdAdmob(id);
 }
 
 void AdmobAutoFloorManager::CallLoadRW() {

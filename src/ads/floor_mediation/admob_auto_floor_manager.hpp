@@ -31,8 +31,8 @@ class AdmobAutoFloorManager : public AdmobFloorSide<AdmobWaterfallStrategy> {
  private:
   /// The unit at step `index` of `data`'s waterfall, or nothing to load now: no waterfall at all, or an exhausted
   /// one, which is reset and resumed by `again` after the reload pause.
-  bool Step(const std::shared_ptr<DataAdmobAutoFloor>& data, int& index, const char* name, void (AdmobAutoFloorManager::*again)(),
-            std::string& id);
+  bool Step(const std::shared_ptr<DataAdmobAutoFloor>& data, int& index, const char* name,
+            void (AdmobAutoFloorManager::*again)(), std::string& id);
 };
 
 }  // namespace tw

@@ -59,14 +59,16 @@ void MaxMediation::InitOpenAds(const std::shared_ptr<AuctionAdNetwork>& network)
 }
 
 void MaxMediation::InitializeInterstitialAds(const std::shared_ptr<AuctionAdNetwork>& network) {
-  SubscribeAuctionFullScreen(*this, network, AdFormat::Interstitial, interstitialRetryAttempt,
-                             [this](const AdInfo& info) { faValue = info.revenue; }, [this] { LoadInterstitial(); });
+  SubscribeAuctionFullScreen(
+      *this, network, AdFormat::Interstitial, interstitialRetryAttempt,
+      [this](const AdInfo& info) { faValue = info.revenue; }, [this] { LoadInterstitial(); });
   LoadInterstitial();
 }
 
 void MaxMediation::InitializeRewardedAds(const std::shared_ptr<AuctionAdNetwork>& network) {
-  SubscribeAuctionFullScreen(*this, network, AdFormat::Rewarded, rewardedRetryAttempt,
-                             [this](const AdInfo& info) { rwValue = info.revenue; }, [this] { LoadRewardedAd(); });
+  SubscribeAuctionFullScreen(
+      *this, network, AdFormat::Rewarded, rewardedRetryAttempt, [this](const AdInfo& info) { rwValue = info.revenue; },
+      [this] { LoadRewardedAd(); });
   LoadRewardedAd();
 }
 

@@ -12,7 +12,8 @@ void NativeAdmobManager::RequestNativeAd(int at) {
   if (!nativeConfigRemote || nativeAd || isLoadingNativeAds || isWaitingLoad) return;
   isLoadingNativeAds = true;
   const auto& ids = nativeConfigRemote->ListId;
-  const std::string id = at >= 0 && at < static_cast<int>(ids.size()) ? ids[static_cast<std::size_t>(at)] : std::string();
+  const std::string id =
+      at >= 0 && at < static_cast<int>(ids.size()) ? ids[static_cast<std::size_t>(at)] : std::string();
   if (id.empty()) {
     isLoadingNativeAds = false;
     return;

@@ -8,8 +8,6 @@ std::shared_ptr<AuctionAdNetwork> AuctionNetwork(const ServiceRegistry& services
 
 std::shared_ptr<UnitAdNetwork> UnitNetwork(const ServiceRegistry& services) { return services.Get<UnitAdNetwork>(); }
 
-std::shared_ptr<NativeAdService> NativeAds(const ServiceRegistry& services) {
-  return services.Get<NativeAdService>();
-}
+std::shared_ptr<NativeAdService> NativeAds(const ServiceRegistry& services) { return services.Get<NativeAdService>(); }
 
 }  // namespace tw

@@ -23,8 +23,8 @@ std::function<void(bool)> FloorWalkStep(Component& owner, int& index, const floa
 // The platform label of every AdMob revenue report of the floor strategies.
 constexpr const char* kPlatform = "admob_sdk";
 
-AdmobFullScreenSlot::AdmobFullScreenSlot(AdFormat format, Component& owner,
-                                         std::function<void(bool loaded)> loaded, std::function<void()> ended)
+AdmobFullScreenSlot::AdmobFullScreenSlot(AdFormat format, Component& owner, std::function<void(bool loaded)> loaded,
+                                         std::function<void()> ended)
     : format_(format), owner_(&owner), loaded_(std::move(loaded)), ended_(std::move(ended)) {}
 
 void AdmobFullScreenSlot::Load(const std::string& id) {
@@ -36,23 +36,25 @@ void AdmobFullScreenSlot::Load(const std::string& id) {
   if (!Interstitial()) Log::Info("Loading the rewarded ad.");
   // The slot lives inside its owner: the owner's handle tells whether the answer still has somewhere to go.
   Handle<Component> owner = Owner();
-  network->Load(format_, id, AdRequest{}, [this, owner](std::shared_ptr<UnitFullScreenAd> ad, const std::string& error) {
-    if (!owner) {
-      if (ad) ad->Destroy();
-      return;
-    }
-    loading_ = false;
-    if (!ad || !error.empty()) {
-      Log::Error((Interstitial() ? "interstitial ad failed to load an ad with error : "
-                                 : "Rewarded ad failed to load an ad with error : ") + error);
-      if (loaded_) loaded_(false);
-      return;
-    }
-    Log::Info((Interstitial() ? "Interstitial ad loaded with response : " : "Rewarded ad loaded with response : ") +
-              ad->ResponseInfo());
-    Hold(std::move(ad));
-    if (loaded_) loaded_(true);
-  });
+  network->Load(
+      format_, id, AdRequest{}, [this, owner](std::shared_ptr<UnitFullScreenAd> ad, const std::string& error) {
+        if (!owner) {
+          if (ad) ad->Destroy();
+          return;
+        }
+        loading_ = false;
+        if (!ad || !error.empty()) {
+          Log::Error((Interstitial() ? "interstitial ad failed to load an ad with error : "
+                                     : "Rewarded ad failed to load an ad with error : ") +
+                     error);
+          if (loaded_) loaded_(false);
+          return;
+        }
+        Log::Info((Interstitial() ? "Interstitial ad loaded with response : " : "Rewarded ad loaded with response : ") +
+                  ad->ResponseInfo());
+        Hold(std::move(ad));
+        if (loaded_) loaded_(true);
+      });
 }
 
 void AdmobFullScreenSlot::Hold(std::shared_ptr<UnitFullScreenAd> ad) {
@@ -78,7 +80,8 @@ void AdmobFullScreenSlot::Hold(std::shared_ptr<UnitFullScreenAd> ad) {
   });
   ad_->FullScreenContentFailed.Add(owner, [this, inter](const std::string& error) {
     Log::Error((inter ? "Interstitial ad failed to open full screen content with error : "
-                      : "Rewarded ad failed to open full screen content with error : ") + error);
+                      : "Rewarded ad failed to open full screen content with error : ") +
+               error);
     End();
   });
 }

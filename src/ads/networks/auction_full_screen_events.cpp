@@ -21,15 +21,17 @@ void SubscribeAuctionFullScreen(Component& owner, const std::shared_ptr<AuctionA
     loaded(info);
   });
   events.LoadFailed.Add(alive, [inter, &owner, &retry_attempt, load](const std::string&, const AdError& error) {
-    Log::Info((inter ? "Interstitial failed to load with error code: " : "Rewarded ad failed to load with error code: ") +
-              error.code);
+    Log::Info(
+        (inter ? "Interstitial failed to load with error code: " : "Rewarded ad failed to load with error code: ") +
+        error.code);
     ++retry_attempt;
     owner.Invoke(inter ? "LoadInterstitial" : "LoadRewardedAd", BackoffSeconds(retry_attempt), load);
   });
   auto end = [inter, load] { AdsControl::ReportFullScreenAdEnded(inter, load); };
   events.DisplayFailed.Add(alive, [inter, end](const std::string&, const AdError& error, const AdInfo&) {
     Log::Info((inter ? "Interstitial failed to display with error code: "
-                     : "Rewarded ad failed to display with error code: ") + error.code);
+                     : "Rewarded ad failed to display with error code: ") +
+              error.code);
     end();
   });
   if (!inter) {

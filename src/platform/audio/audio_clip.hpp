@@ -9,9 +9,9 @@ namespace tw {
 /// A sound file under the audio folder (WAV or OGG) and its length. The pixels-free twin of a sprite: the backend
 /// that plays it loads the samples itself, so the silent backend needs no audio device.
 struct AudioClip {
-  std::string name;            // relative to the audio folder, e.g. "click.wav"
+  std::string name;  // relative to the audio folder, e.g. "click.wav"
   std::filesystem::path file;
-  float length = 0;            // seconds
+  float length = 0;  // seconds
   bool missing = false;
 
   /// Loads (or returns the cached) clip; a missing or unreadable file logs one error and gives a clip marked

@@ -99,8 +99,10 @@ bool MixerAudio::IsPlaying(VoiceId voice) const {
 
 void MixerAudio::SetVolume(VoiceId voice, float volume) {
   if (voice == 0) return;
-  if (voice == music_voice_) Mix_VolumeMusic(MixVolume(volume));
-  else if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+  if (voice == music_voice_)
+    Mix_VolumeMusic(MixVolume(volume));
+  else if (int ch = ChannelOf(voice); ch >= 0)
+    Mix_Volume(ch, MixVolume(volume));
 }
 
 }  // namespace tw

@@ -20,9 +20,7 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-bool Component::IsRunning() const {
-  return enabled_ && !destroy_requested_ && node_->ActiveInTree();
-}
+bool Component::IsRunning() const { return enabled_ && !destroy_requested_ && node_->ActiveInTree(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   return GetWorld().scheduler_.StartRoutine(*this, std::move(routine));

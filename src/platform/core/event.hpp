@@ -42,9 +42,11 @@ class Event {
     std::memcpy(key.method, &method, sizeof(method));
     key.set = true;
     Handle<C> h(obj);
-    return Insert([h, method](Args... a) {
-      if (C* c = h.Get()) (c->*method)(a...);
-    }, Handle<Object>(h), key);
+    return Insert(
+        [h, method](Args... a) {
+          if (C* c = h.Get()) (c->*method)(a...);
+        },
+        Handle<Object>(h), key);
   }
 
   void Remove(ListenerId id) {

@@ -36,8 +36,7 @@ class Handle {
     }
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : weak_(other.weak_), raw_(other.raw_) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : weak_(other.weak_), raw_(other.raw_) {}
 
   /// The target, or nullptr once it is gone. Valid for the current call only: never keep the pointer.
   T* Get() const {
@@ -49,12 +48,16 @@ class Handle {
   T* operator->() const { return Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool Expired() const { return Get() == nullptr; }
-  void Reset() { weak_.reset(); raw_ = nullptr; }
+  void Reset() {
+    weak_.reset();
+    raw_ = nullptr;
+  }
 
   /// Two handles are the same when they were made from the same object, even after it died.
   template <class U>
   bool SameAs(const Handle<U>& other) const {
-    return !weak_.owner_before(other.weak_) && !other.weak_.owner_before(weak_) && (raw_ != nullptr) == (other.raw_ != nullptr);
+    return !weak_.owner_before(other.weak_) && !other.weak_.owner_before(weak_) &&
+           (raw_ != nullptr) == (other.raw_ != nullptr);
   }
 
  private:

@@ -55,11 +55,20 @@ class Node : public Object {
 
   // Transform: local values are relative to the parent, world values to the scene. Rotation in degrees.
   Vec2 LocalPosition() const { return local_position_; }
-  void SetLocalPosition(Vec2 p) { local_position_ = p; ++transform_version_; }
+  void SetLocalPosition(Vec2 p) {
+    local_position_ = p;
+    ++transform_version_;
+  }
   float LocalRotation() const { return local_rotation_; }
-  void SetLocalRotation(float degrees) { local_rotation_ = degrees; ++transform_version_; }
+  void SetLocalRotation(float degrees) {
+    local_rotation_ = degrees;
+    ++transform_version_;
+  }
   Vec2 LocalScale() const { return local_scale_; }
-  void SetLocalScale(Vec2 s) { local_scale_ = s; ++transform_version_; }
+  void SetLocalScale(Vec2 s) {
+    local_scale_ = s;
+    ++transform_version_;
+  }
   float Z() const { return z_; }
   void SetZ(float z) { z_ = z; }
 
@@ -140,9 +149,9 @@ class Node : public Object {
   int layer_ = 0;
   bool active_flag_ = true;
   bool destroy_requested_ = false;
-  bool persistent_ = false;  // survives scene loads (only meaningful on roots)
+  bool persistent_ = false;           // survives scene loads (only meaningful on roots)
   bool children_to_compact_ = false;  // a child's destroy took effect this batch
-  int scene_ = 0;            // the scene this root belongs to
+  int scene_ = 0;                     // the scene this root belongs to
   std::uint64_t sequence_ = 0;
   Node* parent_ = nullptr;
   std::vector<std::shared_ptr<Node>> children_;

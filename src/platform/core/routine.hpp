@@ -14,9 +14,9 @@ class World;
 struct RoutineWait {
   enum class Kind { None, Frame, PhysicsStep, GameSeconds, RealSeconds, Until };
   Kind kind = Kind::None;
-  double until = 0;              // game or real time at which a seconds wait ends
+  double until = 0;  // game or real time at which a seconds wait ends
   std::function<bool()> predicate;
-  std::uint64_t frame = 0;       // frame in which the wait began: a frame wait resumes in a later one
+  std::uint64_t frame = 0;  // frame in which the wait began: a frame wait resumes in a later one
   std::uint64_t physics_step = 0;
 };
 

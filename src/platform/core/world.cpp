@@ -19,9 +19,7 @@ bool World::Live(const Component* c) { return !c->IsDestroyed() && !c->destroy_r
 
 World::World() = default;
 
-World::~World() {
-  DestroyRoots(true);
-}
+World::~World() { DestroyRoots(true); }
 
 void World::Guard(std::string_view what, const std::function<void()>& fn) {
   try {
@@ -386,7 +384,9 @@ bool World::LoadSceneNow(int build_index) {
   return LoadNowOrAtFrameEnd(scenes_.ByIndex(build_index), std::to_string(build_index));
 }
 
-bool World::LoadSceneNow(const std::string& name) { return LoadNowOrAtFrameEnd(scenes_.ByName(name), "'" + name + "'"); }
+bool World::LoadSceneNow(const std::string& name) {
+  return LoadNowOrAtFrameEnd(scenes_.ByName(name), "'" + name + "'");
+}
 
 bool World::LoadNowOrAtFrameEnd(const SceneInfo* scene, const std::string& what) {
   if (!scene) {

@@ -221,7 +221,7 @@ class World {
   std::vector<std::shared_ptr<Node>> roots_;
   std::vector<Component*> components_;  // every live component, by execution order then creation; null: a hole
   std::size_t component_holes_ = 0;
-  std::vector<Component*> added_;       // attached since the last merge
+  std::vector<Component*> added_;  // attached since the last merge
   std::vector<Component*> pending_start_;
   std::vector<Handle<Node>> destroy_queue_;
   std::vector<Component*> component_destroy_queue_;
@@ -235,7 +235,7 @@ class World {
 
   PendingLoad pending_load_;
   std::vector<std::shared_ptr<AsyncSceneLoad>> superseded_loads_;  // finish with whichever load wins
-  int current_scene_ = 0;  // id of the active scene's nodes
+  int current_scene_ = 0;                                          // id of the active scene's nodes
   std::string active_scene_name_;
   int active_scene_index_ = -1;
   int building_scene_ = -1;

@@ -24,8 +24,8 @@ class AppFocus {
   void SendPause(bool paused, bool forward);
   World& world_;
   std::function<bool()> suppressed_;
-  bool focus_ = true;      // as last sent
-  bool paused_ = false;    // as last sent
+  bool focus_ = true;    // as last sent
+  bool paused_ = false;  // as last sent
 };
 
 }  // namespace tw

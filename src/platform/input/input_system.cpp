@@ -42,8 +42,7 @@ void InputSystem::Apply(World& world, const InputEvent& e) {
     case InputEvent::Type::KeyUp:
       if (held_keys_.erase(e.key)) released_keys_.insert(e.key);
       return;
-    default:
-      break;
+    default: break;
   }
   PointerEvent pe;
   pe.position = e.position;

@@ -18,11 +18,13 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
       // Touches arrive as their own events; SDL's mouse copies of them would press twice.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
       pending_.push_back({e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp,
-                          FromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), {}});
+                          FromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                          {}});
       return true;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
-      pending_.push_back({T::PointerMove, FromPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), {}});
+      pending_.push_back(
+          {T::PointerMove, FromPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), {}});
       return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -45,8 +47,7 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
       if (e.key.repeat) return true;
       pending_.push_back({e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, {}, SDL_GetKeyName(e.key.keysym.sym)});
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

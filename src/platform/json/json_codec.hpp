@@ -22,13 +22,16 @@ class JsonRecord;
 
 /// Specialise for a record type to declare its keys once, in the order they are written:
 ///   template <> struct tw::JsonFields<StructID> {
-///     static void Describe(tw::JsonRecord<StructID>& r) { r.Field("Id", &StructID::Id).Field("Value", &StructID::Value); }
+///     static void Describe(tw::JsonRecord<StructID>& r) { r.Field("Id", &StructID::Id).Field("Value",
+///     &StructID::Value); }
 ///   };
 template <class T>
 struct JsonFields;
 
 template <class T>
-concept JsonRecordType = requires(JsonRecord<T>& r) { JsonFields<T>::Describe(r); };
+concept JsonRecordType = requires(JsonRecord<T>& r) {
+  JsonFields<T>::Describe(r);
+};
 
 /// How one field type reads and writes. kNullIsAbsent: a JSON null counts as "not given" rather than a mismatch.
 template <class T>
@@ -36,7 +39,9 @@ struct JsonCodec;
 
 /// Whether a type can be a record field.
 template <class T>
-concept JsonFieldType = requires { JsonCodec<T>::kNullIsAbsent; };
+concept JsonFieldType = requires {
+  JsonCodec<T>::kNullIsAbsent;
+};
 
 /// Reads one list element or map value. A null stands for an absent text, list or record, so it gives the
 /// type's empty value; numbers and bools have no absent form, so null is a mismatch for them.
@@ -52,8 +57,7 @@ bool ReadJsonElement(const Json& json, T& out, JsonReadContext& context) {
 /// Integers (and enums, through their underlying type) take integral numbers only: 1.0 and 1e2 count, 1.5 does
 /// not, and the value must fit the field.
 template <class T>
-  requires(std::integral<T> && !std::same_as<T, bool>)
-struct JsonCodec<T> {
+requires(std::integral<T> && !std::same_as<T, bool>) struct JsonCodec<T> {
   static constexpr bool kNullIsAbsent = false;
 
   static void Write(const T& value, JsonWriter& writer) {
@@ -88,7 +92,7 @@ struct JsonCodec<T> {
 };
 
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct JsonCodec<T> {
   using Underlying = std::underlying_type_t<T>;
   static constexpr bool kNullIsAbsent = false;

@@ -178,7 +178,8 @@ std::optional<double> ParseNumber(std::string_view text) {
     }
     const size_t exponent_begin = i;
     while (i < number.size() && IsDigit(number[i])) {
-      if (exponent < 1'000'000'000) exponent = exponent * 10 + (number[i] - '0');  // saturates; only the sign matters then
+      if (exponent < 1'000'000'000)
+        exponent = exponent * 10 + (number[i] - '0');  // saturates; only the sign matters then
       ++i;
     }
     if (i == exponent_begin) return std::nullopt;

@@ -26,9 +26,7 @@ void Body2D::SetVelocity(Vec2 velocity) {
   if (body_) body_->SetLinearVelocity(ToB2(velocity));
 }
 
-float Body2D::AngularVelocity() const {
-  return body_ ? body_->GetAngularVelocity() * kRadToDeg : angular_velocity_;
-}
+float Body2D::AngularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRadToDeg : angular_velocity_; }
 
 void Body2D::SetAngularVelocity(float degrees_per_second) {
   // The library still turns a fixed-rotation body that has a spin; frozen means it does not turn at all.

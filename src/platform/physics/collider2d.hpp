@@ -54,12 +54,12 @@ class Collider2D : public Component {
   std::uint64_t id_ = 0;
   bool trigger_ = false;
   bool registered_ = false;
-  Body2D* owner_ = nullptr;   // the body carrying the fixtures; cleared by the body before it goes
+  Body2D* owner_ = nullptr;     // the body carrying the fixtures; cleared by the body before it goes
   b2Body* own_body_ = nullptr;  // the static body of a collider without a Body2D
   std::vector<b2Fixture*> fixtures_;
-  ShapeGeometry built_;      // the shape the fixtures were made from, in the carrying body's frame
+  ShapeGeometry built_;  // the shape the fixtures were made from, in the carrying body's frame
   bool built_valid_ = false;
-  Vec2 synced_position_;     // the node pose last given to own_body_
+  Vec2 synced_position_;  // the node pose last given to own_body_
   float synced_rotation_ = 0;
 };
 

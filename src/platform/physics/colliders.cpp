@@ -10,9 +10,7 @@
 namespace tw {
 namespace {
 
-std::string Describe(const Collider2D& c) {
-  return std::string(c.TypeName()) + " on '" + c.GetNode().Name() + "'";
-}
+std::string Describe(const Collider2D& c) { return std::string(c.TypeName()) + " on '" + c.GetNode().Name() + "'"; }
 
 std::string Text(Vec2 v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")"; }
 
@@ -47,10 +45,9 @@ void BoxCollider2D::SetOffset(Vec2 offset) {
 ShapeGeometry BoxCollider2D::WorldGeometry() const {
   const Node& n = GetNode();
   Vec2 h = size_ * 0.5f;
-  return ShapeGeometry::Polygon(ConvexHull({n.TransformPoint(offset_ + Vec2{-h.x, -h.y}),
-                                            n.TransformPoint(offset_ + Vec2{h.x, -h.y}),
-                                            n.TransformPoint(offset_ + Vec2{h.x, h.y}),
-                                            n.TransformPoint(offset_ + Vec2{-h.x, h.y})}));
+  return ShapeGeometry::Polygon(
+      ConvexHull({n.TransformPoint(offset_ + Vec2{-h.x, -h.y}), n.TransformPoint(offset_ + Vec2{h.x, -h.y}),
+                  n.TransformPoint(offset_ + Vec2{h.x, h.y}), n.TransformPoint(offset_ + Vec2{-h.x, h.y})}));
 }
 
 bool BoxCollider2D::Validate(const ShapeGeometry& world) const {
@@ -80,8 +77,8 @@ ShapeGeometry CircleCollider2D::WorldGeometry() const {
 
 bool CircleCollider2D::Validate(const ShapeGeometry& world) const {
   if (world.radius > 0) return true;
-  Log::Error(Describe(*this) + ": radius " + std::to_string(radius_) + " under scale " +
-             Text(GetNode().WorldScale()) + " is not above 0; it has no shape");
+  Log::Error(Describe(*this) + ": radius " + std::to_string(radius_) + " under scale " + Text(GetNode().WorldScale()) +
+             " is not above 0; it has no shape");
   return false;
 }
 
@@ -123,8 +120,7 @@ bool PolygonCollider2D::Validate(const ShapeGeometry& world) const {
     return false;
   }
   if (world.points.size() >= 3 && DoubleArea(world.points) > kMinDoubleArea) return true;
-  Log::Error(Describe(*this) + ": its " + std::to_string(points_.size()) +
-             " points span no area; it has no shape");
+  Log::Error(Describe(*this) + ": its " + std::to_string(points_.size()) + " points span no area; it has no shape");
   return false;
 }
 

@@ -24,8 +24,8 @@ struct Bounds2D {
 /// What a ray or circle cast met first. `collider` is valid for the current call only, like GetComponent.
 struct RayHit2D {
   Collider2D* collider = nullptr;
-  Vec2 point;      // where the surface was met (for a circle cast: the touching point on the collider)
-  Vec2 normal;     // the surface normal there, pointing back towards the caster
+  Vec2 point;          // where the surface was met (for a circle cast: the touching point on the collider)
+  Vec2 normal;         // the surface normal there, pointing back towards the caster
   float distance = 0;  // along the cast direction, from the origin
   float fraction = 0;  // distance / cast length
 };

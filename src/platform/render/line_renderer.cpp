@@ -24,8 +24,7 @@ void LineRenderer::Draw(RenderContext& context, const Camera2D& camera) {
   std::vector<Vec2> world = WorldPoints();
   if (world.size() < 2) return;
   float fade = EvaluateMaterial(DrawMaterial(), Color::White()).color.a;
-  context.DrawTriangles(
-      BuildGradientStrip(world, camera, {start_width, start_color}, {end_width, end_color}, fade));
+  context.DrawTriangles(BuildGradientStrip(world, camera, {start_width, start_color}, {end_width, end_color}, fade));
 }
 
 }  // namespace tw

@@ -19,17 +19,14 @@ MaterialLook EvaluateMaterial(const Material* material, Color color) {
   look.color = color;
   if (!material) return look;
   switch (material->effect) {
-    case MaterialEffect::None:
-      break;
+    case MaterialEffect::None: break;
     case MaterialEffect::Flash: {
       float v = Clamp01(material->GetFloat(kMaterialValue));
       look.overlay = material->tint;
       look.overlay.a = material->tint.a * v * color.a;
       break;
     }
-    case MaterialEffect::Fade:
-      look.color.a = color.a * Clamp01(material->GetFloat(kMaterialValue, 1));
-      break;
+    case MaterialEffect::Fade: look.color.a = color.a * Clamp01(material->GetFloat(kMaterialValue, 1)); break;
     case MaterialEffect::Shine: {
       // -1 and 1 put the band just off either side, so a sweep from 1 to -1 crosses the whole picture.
       float p = material->GetFloat(kMaterialShinePosition, 1);

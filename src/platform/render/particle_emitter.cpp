@@ -66,8 +66,10 @@ void ParticleEmitter::OnFrame() {
   Simulate(use_real_time ? t.unscaled_delta : t.delta);
   if (played_ && !IsAlive()) {
     played_ = false;
-    if (end_action == EndAction::Disable) GetNode().SetActive(false);
-    else if (end_action == EndAction::Destroy) GetWorld().Destroy(&GetNode());
+    if (end_action == EndAction::Disable)
+      GetNode().SetActive(false);
+    else if (end_action == EndAction::Destroy)
+      GetWorld().Destroy(&GetNode());
   }
 }
 

@@ -13,8 +13,8 @@ namespace tw {
 
 /// A raster wanted off the main thread: which picture (the cache's key and the file), at what size.
 struct RasterJob {
-  std::string key;     // the cache entry it fills
-  std::string picture; // the picture and effect it shows, whatever the size: a newer job for it replaces a queued one
+  std::string key;      // the cache entry it fills
+  std::string picture;  // the picture and effect it shows, whatever the size: a newer job for it replaces a queued one
   std::string file;
   int width = 0;
   int height = 0;

@@ -138,8 +138,7 @@ void RenderContext::DrawTexturedTriangles(const Sprite& sprite, Vec2 raster_size
   Tint(t, Color::White());
   std::vector<SDL_Vertex> v(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i)
-    v[i] = SDL_Vertex{{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color),
-                      {uvs[i].x, uvs[i].y}};
+    v[i] = SDL_Vertex{{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color), {uvs[i].x, uvs[i].y}};
   SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size() / 3 * 3), nullptr, 0);
 }
 

@@ -12,11 +12,11 @@ namespace tw {
 /// (0..1 from the bottom-left corner) and how many of its pixels make one world unit. Sprites are shared values:
 /// many renderers may show the same one.
 struct Sprite {
-  std::string path;          // relative to the art folder, e.g. "ui/btn_play.svg"
+  std::string path;  // relative to the art folder, e.g. "ui/btn_play.svg"
   Vec2 pivot{0.5f, 0.5f};
   float pixels_per_unit = 100;
-  Vec2 native_size;          // the file's own size in pixels (a missing file reads as 64 x 64)
-  bool missing = false;      // the file could not be read: drawn as a placeholder
+  Vec2 native_size;      // the file's own size in pixels (a missing file reads as 64 x 64)
+  bool missing = false;  // the file could not be read: drawn as a placeholder
 
   /// Size in world units at scale 1.
   Vec2 WorldSize() const { return native_size / pixels_per_unit; }

@@ -27,8 +27,12 @@ std::vector<ColorVertex> BuildStrip(const std::vector<Vec2>& points, const std::
     Vec2 n{-dir.y, dir.x};
     Vec2 na = n * (widths[i] * 0.5f), nb = n * (widths[i + 1] * 0.5f);
     Vec2 a0 = a + na, a1 = a - na, b0 = b + nb, b1 = b - nb;
-    out.insert(out.end(), {{a0, colors[i]}, {a1, colors[i]}, {b0, colors[i + 1]},
-                           {a1, colors[i]}, {b1, colors[i + 1]}, {b0, colors[i + 1]}});
+    out.insert(out.end(), {{a0, colors[i]},
+                           {a1, colors[i]},
+                           {b0, colors[i + 1]},
+                           {a1, colors[i]},
+                           {b1, colors[i + 1]},
+                           {b0, colors[i + 1]}});
     if (i > 0 && widths[i] > 2) AppendDisc(out, a, widths[i] * 0.5f, colors[i], colors[i], 8);
   }
   return out;

@@ -10,8 +10,8 @@ TurnedRasterCache::~TurnedRasterCache() {
   for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
 }
 
-TurnedRasterCache::Entry TurnedRasterCache::Turn(SDL_Texture* upright, const SDL_FRect& local,
-                                                 const SDL_FPoint& centre, int step, int flip) {
+TurnedRasterCache::Entry TurnedRasterCache::Turn(SDL_Texture* upright, const SDL_FRect& local, const SDL_FPoint& centre,
+                                                 int step, int flip) {
   Entry e;
   const double radians = static_cast<float>(step) * kAngleStep * M_PI / 180.0;
   const double c = std::cos(radians), s = std::sin(radians);
@@ -59,9 +59,8 @@ TurnedRasterCache::Entry TurnedRasterCache::Turn(SDL_Texture* upright, const SDL
   return e;
 }
 
-TurnedRasterCache::Placed TurnedRasterCache::Get(const std::string& picture, SDL_Texture* upright,
-                                                 const SDL_FRect& dst, const SDL_FPoint& centre, float angle,
-                                                 int flip) {
+TurnedRasterCache::Placed TurnedRasterCache::Get(const std::string& picture, SDL_Texture* upright, const SDL_FRect& dst,
+                                                 const SDL_FPoint& centre, float angle, int flip) {
   int w = 0, h = 0;
   SDL_QueryTexture(upright, nullptr, nullptr, &w, &h);
   if (w <= 0 || h <= 0 || w * h > kMaxArea || dst.w * dst.h > static_cast<float>(kMaxArea)) return {};

@@ -19,8 +19,8 @@ namespace tw {
 /// value written is rounded to whole units.
 class PunchTrack final : public TweenTrack {
  public:
-  PunchTrack(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 punch, float duration,
-             int vibrato, float elasticity, bool snapping);
+  PunchTrack(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 punch, float duration, int vibrato,
+             float elasticity, bool snapping);
 
   void Begin() override;
   void Apply(float t, Ease ease) override;

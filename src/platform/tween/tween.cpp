@@ -54,8 +54,7 @@ TweenHandle Tween::Move(Node* node, Vec2 to, float duration) {
 
 TweenHandle Tween::LocalMove(Node* node, Vec2 to, float duration) {
   return NodeValue<Vec2>(
-      node, [](Node& n) { return n.LocalPosition(); }, [](Node& n, Vec2 v) { n.SetLocalPosition(v); }, to,
-      duration);
+      node, [](Node& n) { return n.LocalPosition(); }, [](Node& n, Vec2 v) { n.SetLocalPosition(v); }, to, duration);
 }
 
 TweenHandle Tween::Scale(Node* node, Vec2 to, float duration) {
@@ -101,9 +100,9 @@ TweenHandle Tween::Delay(const TweenOwner& owner, float seconds, std::function<v
 
 TweenHandle Tween::Punch(const TweenOwner& owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 punch,
                          float duration, int vibrato, float elasticity, bool snapping) {
-  return Start(owner, duration,
-               std::make_unique<PunchTrack>(std::move(get), std::move(set), punch, duration, vibrato, elasticity,
-                                            snapping));
+  return Start(
+      owner, duration,
+      std::make_unique<PunchTrack>(std::move(get), std::move(set), punch, duration, vibrato, elasticity, snapping));
 }
 
 TweenHandle Tween::PunchLocalPosition(Node* node, Vec2 punch, float duration, int vibrato, float elasticity,

@@ -56,8 +56,8 @@ class Tween {
   static TweenHandle Punch(const TweenOwner& owner, std::function<Vec2()> get, std::function<void(Vec2)> set,
                            Vec2 punch, float duration, int vibrato = 10, float elasticity = 1, bool snapping = false);
   /// A punch of the node's position relative to its parent.
-  static TweenHandle PunchLocalPosition(Node* node, Vec2 punch, float duration, int vibrato = 10,
-                                        float elasticity = 1, bool snapping = false);
+  static TweenHandle PunchLocalPosition(Node* node, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1,
+                                        bool snapping = false);
 
   /// Kills every running tween of exactly this owner; with `complete` each first jumps to its end. How many.
   static int Kill(const TweenOwner& owner, bool complete = false);

@@ -195,4 +195,3 @@ int TweenList::ActiveCount() const {
 }
 
 }  // namespace tw
-

@@ -33,8 +33,7 @@ struct TweenRecord {
 /// reads as ended instead of dangling.
 class TweenList {
  public:
-  TweenRecord& Add(const TweenOwner& owner, double duration, std::unique_ptr<TweenTrack> track,
-                   std::uint64_t frame);
+  TweenRecord& Add(const TweenOwner& owner, double duration, std::unique_ptr<TweenTrack> track, std::uint64_t frame);
   /// The record while it is still held (it may have ended this frame); nullptr after.
   TweenRecord* Find(std::uint64_t id);
   const TweenRecord* Find(std::uint64_t id) const;

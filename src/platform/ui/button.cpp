@@ -17,9 +17,7 @@ bool Button::Inside(Vec2 screen) const {
   return rect && rect->GetScreenRect().Contains(screen);
 }
 
-bool Button::IsInteractable() const {
-  return interactable_ && IsRunning() && CanvasGroup::Interactable(GetNode());
-}
+bool Button::IsInteractable() const { return interactable_ && IsRunning() && CanvasGroup::Interactable(GetNode()); }
 
 void Button::SetInteractable(bool interactable) {
   interactable_ = interactable;
@@ -30,9 +28,12 @@ void Button::SetInteractable(bool interactable) {
 void Button::RefreshTint() {
   Graphic* g = Target();
   if (!g) return;
-  if (!IsInteractable()) g->SetStateTint(disabled_tint);
-  else if (pressed_ && inside_) g->SetStateTint(pressed_tint);
-  else g->SetStateTint(normal_tint);
+  if (!IsInteractable())
+    g->SetStateTint(disabled_tint);
+  else if (pressed_ && inside_)
+    g->SetStateTint(pressed_tint);
+  else
+    g->SetStateTint(normal_tint);
 }
 
 void Button::OnDisable() {

@@ -39,8 +39,10 @@ void Image::DrawUi(RenderContext& context, float alpha, float screen_height) {
       dst.y = r.y + r.h * (1 - f);
     }
   }
-  if (sprite) context.DrawSpritePart(*sprite, dst, part, c, nullptr);
-  else context.FillRect(dst, c);
+  if (sprite)
+    context.DrawSpritePart(*sprite, dst, part, c, nullptr);
+  else
+    context.FillRect(dst, c);
 }
 
 void Image::DrawRadial(RenderContext& context, PixelRect r, Color c) {

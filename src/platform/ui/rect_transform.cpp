@@ -116,7 +116,8 @@ void RectTransform::SetParent(RectTransform* parent, bool keep_world_position) {
   ScreenRect now = GetScreenRect();
   Vec2 new_span = now.Size();
   Vec2 s = Scale();
-  if (new_span.x > 1e-6f && new_span.y > 1e-6f) SetScale({s.x * old_span.x / new_span.x, s.y * old_span.y / new_span.y});
+  if (new_span.x > 1e-6f && new_span.y > 1e-6f)
+    SetScale({s.x * old_span.x / new_span.x, s.y * old_span.y / new_span.y});
   SetScreenPosition(screen);
 }
 

@@ -33,7 +33,7 @@ class ScrollView : public Component, public PointerHandler {
   float CanvasScale() const;
   void MoveBy(float dy);
   bool dragging_ = false;
-  float velocity_ = 0;       // canvas units per second
+  float velocity_ = 0;  // canvas units per second
   double last_drag_time_ = 0;
 };
 

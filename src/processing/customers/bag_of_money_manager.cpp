@@ -2,8 +2,8 @@
 
 namespace tw {
 
-void BagOfMoneyManager::InstantiateBagOfMoney(const std::string& bagOfMoneyPrefab, Vec2 endPosition,
-                                              Vec2 startPosition, std::function<void()> action) {
+void BagOfMoneyManager::InstantiateBagOfMoney(const std::string& bagOfMoneyPrefab, Vec2 endPosition, Vec2 startPosition,
+                                              std::function<void()> action) {
   action_ = std::move(action);
   flight.Begin(*this, bagOfMoneyPrefab, startPosition, endPosition, moveDuration);
 }

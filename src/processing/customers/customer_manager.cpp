@@ -54,13 +54,14 @@ void CustomerManager::OnDestroy() {
 }
 
 void CustomerManager::OnStart() {
-  if (customers.empty()) Log::Error("Customer list is empty.");
-  else currentCustomer = customers.front();
+  if (customers.empty())
+    Log::Error("Customer list is empty.");
+  else
+    currentCustomer = customers.front();
   currentCustomerHunger = 0;
   playerInventory = Handle<PlayerInventory>(PlayerInventory::Instance());
   if (!meatChunkManager) meatChunkManager = Handle<MeatChunkManager>(GetWorld().FindComponent<MeatChunkManager>());
-  if (!bagOfMoneyManager)
-    bagOfMoneyManager = Handle<BagOfMoneyManager>(GetWorld().FindComponent<BagOfMoneyManager>());
+  if (!bagOfMoneyManager) bagOfMoneyManager = Handle<BagOfMoneyManager>(GetWorld().FindComponent<BagOfMoneyManager>());
   InstantiateCurrentCustomer();
 }
 
@@ -99,8 +100,8 @@ void CustomerManager::InstantiateCurrentCustomer() {
   if (!currentCustomer) return;
   World& world = GetWorld();
   if (!world.Templates().Has(currentCustomer->customer_prefab)) {
-    Log::Warning("Customer template '" + currentCustomer->customer_prefab + "' of '" +
-                 currentCustomer->customer_name + "' is missing.");
+    Log::Warning("Customer template '" + currentCustomer->customer_prefab + "' of '" + currentCustomer->customer_name +
+                 "' is missing.");
     return;
   }
   Node* customer = world.Instantiate(currentCustomer->customer_prefab);
@@ -162,8 +163,8 @@ void CustomerManager::CompleteFeeding() {
   if (currentCustomer && currentCustomerHunger >= static_cast<float>(currentCustomer->hunger)) {
     money_amount = currentCustomer->moneyToGive;
     if (BagOfMoneyManager* flyer = bagOfMoneyManager.Get()) {
-      flyer->InstantiateBagOfMoney(SelectMoneyBag(*currentCustomer), PositionOf(meatStartPos),
-                                   PositionOf(feedingPos), [self = Handle<CustomerManager>(this)] {
+      flyer->InstantiateBagOfMoney(SelectMoneyBag(*currentCustomer), PositionOf(meatStartPos), PositionOf(feedingPos),
+                                   [self = Handle<CustomerManager>(this)] {
                                      if (CustomerManager* manager = self.Get())
                                        manager->WhenHubReady([manager] { manager->ArriveBag(); });
                                    });
@@ -188,8 +189,10 @@ void CustomerManager::ArriveBag() {
 }
 
 void CustomerManager::AddMoneyToPlayer(int money) {
-  if (CustomerClaimDesk* desk = claimDesk.get(); desk && desk->IsOpen()) desk->EnableClaimMenu(money);
-  else Log::Error("No claim popup to pay " + std::to_string(money) + " from a customer.");
+  if (CustomerClaimDesk* desk = claimDesk.get(); desk && desk->IsOpen())
+    desk->EnableClaimMenu(money);
+  else
+    Log::Error("No claim popup to pay " + std::to_string(money) + " from a customer.");
 }
 
 void CustomerManager::RemoveCustomer() {
@@ -205,8 +208,7 @@ void CustomerManager::GetNextCustomer() {
   ++currCustomerIndex;
   if (!customers.empty()) {
     const bool in_order = currCustomerIndex < static_cast<int>(customers.size());
-    const int index =
-        in_order ? currCustomerIndex : Random::Global().Range(0, static_cast<int>(customers.size()));
+    const int index = in_order ? currCustomerIndex : Random::Global().Range(0, static_cast<int>(customers.size()));
     currentCustomer = customers[static_cast<std::size_t>(index)];
   }
   currentCustomerHunger = 0;

@@ -37,8 +37,7 @@ void CustomerMovement::OnFrame() {
         OnFeedingComplete.Raise();
       }
       break;
-    case CustomerState::Idle:
-      break;
+    case CustomerState::Idle: break;
   }
 }
 

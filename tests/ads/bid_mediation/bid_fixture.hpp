@@ -11,8 +11,8 @@
 #include "fixtures/world_fixture.hpp"
 #include "platform/prefs/prefs_of.hpp"
 #include "platform/services/analytics.hpp"
-#include "platform/services/memory/analytics_memory_sink.hpp"
 #include "platform/services/attribution.hpp"
+#include "platform/services/memory/analytics_memory_sink.hpp"
 #include "platform/services/sim/sim_ad_network_a.hpp"
 #include "platform/services/sim/sim_ad_network_b.hpp"
 #include "platform/services/sim/sim_schedule.hpp"
@@ -64,13 +64,10 @@ class BidFixture : public WorldFixture {
     world.Services().Provide<AttributionSink>(attribution);
     SimAdScreen::SetPlayerCloses(false);
   }
-  ~BidFixture() override {
-    SimAdScreen::Clear(SimAdScreen::Current().serial);
-  }
+  ~BidFixture() override { SimAdScreen::Clear(SimAdScreen::Current().serial); }
 
   /// Installs the networks and the hub, and initialises the hub with `record`.
-  void Start(const std::string& record, int banner_type = 0,
-             ConsentGeography geography = ConsentGeography::Other) {
+  void Start(const std::string& record, int banner_type = 0, ConsentGeography geography = ConsentGeography::Other) {
     a = std::make_shared<SimAdNetworkA>(behaviour, geography);
     a->Attach(world);
     world.Services().Provide<AuctionAdNetwork>(a);

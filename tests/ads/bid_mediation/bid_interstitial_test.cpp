@@ -80,8 +80,9 @@ TEST_P(InterstitialPrices, DearerReadyAdShowsTiesGoToAdmob) {
   const PriceRow row = GetParam();
   behaviour->Script("max-fa", Fill(row.max_revenue));
   // One tier: every pick takes it.
-  Start(R"({"TypeMediation":0,"TypeOpenAds":2,"MaxSDKKey":"k","IdFA":"max-fa","ListIDAddValueFA":[{"Id":"only","Value":)" +
-        std::to_string(row.tier_value) + "}]}");
+  Start(
+      R"({"TypeMediation":0,"TypeOpenAds":2,"MaxSDKKey":"k","IdFA":"max-fa","ListIDAddValueFA":[{"Id":"only","Value":)" +
+      std::to_string(row.tier_value) + "}]}");
   Run(1);
   ASSERT_TRUE(bid->interstitialAdmob.Ad());
   ASSERT_TRUE(a->IsReady(AdFormat::Interstitial, "max-fa"));
@@ -133,7 +134,7 @@ TEST_F(Interstitials, FailedAdmobLoadSchedulesNothingAndTheNextMaxLoadPicksAgain
   // The failed pick's value stays.
   EXPECT_DOUBLE_EQ(bid->valueFAAdmob, 10);
   ASSERT_TRUE(bid->ShowForceAds());  // MAX alone
-  Run(1);  // hidden, reloaded, loaded: a new pick
+  Run(1);                            // hidden, reloaded, loaded: a new pick
   EXPECT_EQ(b->LoadRequests("fa-10"), 2);
 }
 

@@ -99,7 +99,8 @@ TEST_F(FloorListTest, HubShowsAdmobOnlyWhenStrictlyDearer) {
     const std::string tier = "tier" + std::to_string(i), max_unit = "max" + std::to_string(i++);
     Fill(tier);
     Fill(max_unit, row.max_revenue);
-    manual->Init(std::make_shared<std::vector<StructID>>(std::vector<StructID>{{tier, row.floor}}), nullptr, nullptr, 3);
+    manual->Init(std::make_shared<std::vector<StructID>>(std::vector<StructID>{{tier, row.floor}}), nullptr, nullptr,
+                 3);
     manual->CallLoadFA();
     max->Init("key", max_unit, "rw", "", "open");
     max->LoadInterstitial();

@@ -29,7 +29,8 @@ class MaxSideTest : public FloorFixture {
     const int n = static_cast<int>(seconds / kFrame);
     for (int i = 0; i < n; ++i) {
       world.Step(kFrame);
-      for (int now = network_a->LoadRequests(format_, unit_); seen_ < now; ++seen_) loads_.push_back(world.GetTime().time);
+      for (int now = network_a->LoadRequests(format_, unit_); seen_ < now; ++seen_)
+        loads_.push_back(world.GetTime().time);
     }
     // A failure whose retry has not come yet is kept for the next call.
     std::vector<double> delays, waiting;
@@ -69,7 +70,8 @@ TEST_F(MaxSideTest, StartsOnceAndKeepsOneAdOfEachFormatReady) {
   EXPECT_TRUE(hub->CheckFA());
 
   // A refetched record only changes the units: no second start, no second set of handlers.
-  hub->ReInitAllData(R"({"TypeMediation":1,"MaxSDKKey":"key","IdFA":"fa2","IdRW":"rw","IdBN":"bn","IdOpenAds":"open"})");
+  hub->ReInitAllData(
+      R"({"TypeMediation":1,"MaxSDKKey":"key","IdFA":"fa2","IdRW":"rw","IdBN":"bn","IdOpenAds":"open"})");
   EXPECT_EQ(max->GetFA(), -1) << "the new unit has nothing loaded";
   ASSERT_TRUE(max->ShowRewarded());
   Run(5);

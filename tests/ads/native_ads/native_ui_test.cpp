@@ -83,9 +83,10 @@ TEST_F(NativeUITest, PicturesFitTheirBoxWithTheirAspectKept) {
     int w, h;
     Vec2 box, expected;
   };
-  for (const Case& c : {Case{80, 40, NativeUI::kLogoBox, {40, 20}}, Case{40, 80, NativeUI::kLogoBox, {20, 40}},
-                        Case{1460, 400, NativeUI::kImageBox, {730, 200}}, Case{400, 800, NativeUI::kImageBox, {200, 400}},
-                        Case{0, 0, NativeUI::kLogoBox, {40, 40}}, Case{100, 0, NativeUI::kImageBox, {730, 400}}}) {
+  for (const Case& c :
+       {Case{80, 40, NativeUI::kLogoBox, {40, 20}}, Case{40, 80, NativeUI::kLogoBox, {20, 40}},
+        Case{1460, 400, NativeUI::kImageBox, {730, 200}}, Case{400, 800, NativeUI::kImageBox, {200, 400}},
+        Case{0, 0, NativeUI::kLogoBox, {40, 40}}, Case{100, 0, NativeUI::kImageBox, {730, 400}}}) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     EXPECT_EQ(NativeUI::FitInBox(c.w, c.h, c.box), c.expected);
   }

@@ -29,8 +29,7 @@ TEST_F(SimNativeTest, BadCreativesNameTheFileAndTheKey) {
                              "native.creatives[0].logo.color"},
                         Case{R"({"native":{"creatives":[{},{"images":[{"width":-5,"height":10}]}]}})",
                              "native.creatives[1].images[0].width"},
-                        Case{R"({"native":{"creatives":[{"headline":7}]}})", "headline"},
-                        Case{"", "empty"}}) {
+                        Case{R"({"native":{"creatives":[{"headline":7}]}})", "headline"}, Case{"", "empty"}}) {
     SCOPED_TRACE(c.text);
     auto result = SimNativeAds::ParseCreatives(c.text, "ads_sim.json");
     EXPECT_TRUE(result.creatives.empty());

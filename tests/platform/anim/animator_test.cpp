@@ -37,7 +37,9 @@ class AnimatorTest : public WorldFixture {
     ear = node->AddComponent<EventEar>();
     animator = node->AddComponent<Animator>(load.controller);
   }
-  int Count(const std::string& name) const { return static_cast<int>(std::count(ear->heard.begin(), ear->heard.end(), name)); }
+  int Count(const std::string& name) const {
+    return static_cast<int>(std::count(ear->heard.begin(), ear->heard.end(), name));
+  }
 
   Node* node;
   SpriteRenderer* sprite;
@@ -189,12 +191,14 @@ TEST(AnimatorControllerFile, BadFilesAreClearErrorsNamingTheKey) {
       {"frames out of order",
        R"({"states": [{"name": "A", "length": 1, "frames": [{"time": 0.5, "sprite": "s"}, {"time": 0.1, "sprite": "s"}]}]})",
        "states[0].frames[1].time: not in time order"},
-      {"transition to nowhere", R"({"states": [{"name": "A", "length": 1, "transitions": [{"trigger": "T", "to": "B"}]}]})",
+      {"transition to nowhere",
+       R"({"states": [{"name": "A", "length": 1, "transitions": [{"trigger": "T", "to": "B"}]}]})",
        "states[0].transitions[0].to: no state is called 'B'"},
       {"end transition of a looping clip",
        R"({"states": [{"name": "A", "length": 1, "loop": true, "transitions": [{"to": "A"}]}]})",
        "states[0].transitions[0].trigger: missing"},
-      {"any-state transition without trigger", R"({"states": [{"name": "A", "length": 1}], "any_state_transitions": [{"to": "A"}]})",
+      {"any-state transition without trigger",
+       R"({"states": [{"name": "A", "length": 1}], "any_state_transitions": [{"to": "A"}]})",
        "any_state_transitions[0].trigger: missing"},
       {"unknown default state", R"({"default_state": "B", "states": [{"name": "A", "length": 1}]})",
        "default_state: no state is called 'B'"},

@@ -49,15 +49,14 @@ TEST_P(AnimatorWrap, EachEventFiresOncePerPass) {
   EXPECT_EQ(ears->ends, c.ends);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, AnimatorWrap,
-    ::testing::Values(WrapCase{"LoopLandingOnItsEnd", true, {0.25, 0.25, 0.25, 0.25}, 2, 2},
-                      WrapCase{"LoopSpanningPassesInOneFrame", true, {1.2}, 3, 2},
-                      WrapCase{"LoopExactlyTwoPasses", true, {1.0, 0.1}, 3, 2},
-                      WrapCase{"LoopAfterAZeroFrame", true, {0, 0.5, 0}, 1, 1},
-                      WrapCase{"OneShotInOneLongFrame", false, {3.0, 3.0}, 1, 1},
-                      WrapCase{"OneShotLandingOnItsEnd", false, {0.5, 0.5}, 1, 1}),
-    [](const ::testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Frames, AnimatorWrap,
+                         ::testing::Values(WrapCase{"LoopLandingOnItsEnd", true, {0.25, 0.25, 0.25, 0.25}, 2, 2},
+                                           WrapCase{"LoopSpanningPassesInOneFrame", true, {1.2}, 3, 2},
+                                           WrapCase{"LoopExactlyTwoPasses", true, {1.0, 0.1}, 3, 2},
+                                           WrapCase{"LoopAfterAZeroFrame", true, {0, 0.5, 0}, 1, 1},
+                                           WrapCase{"OneShotInOneLongFrame", false, {3.0, 3.0}, 1, 1},
+                                           WrapCase{"OneShotLandingOnItsEnd", false, {0.5, 0.5}, 1, 1}),
+                         [](const ::testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tw::test

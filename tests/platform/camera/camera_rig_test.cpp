@@ -224,7 +224,8 @@ TEST(CameraRigScenes, RefindsItsObjectsAfterEverySceneLoad) {
   ASSERT_NE(rig->Output(), nullptr);
   EXPECT_EQ(rig->FollowTarget(), boat);
   EXPECT_EQ(rig->Output()->GetNode().Position(), (Vec2{-1, 2}));
-  EXPECT_EQ(rig_node->GetComponent<CameraConfiner>()->Bounds(), world.FindByTag("CameraBounds")->GetComponent<Collider2D>());
+  EXPECT_EQ(rig_node->GetComponent<CameraConfiner>()->Bounds(),
+            world.FindByTag("CameraBounds")->GetComponent<Collider2D>());
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
   Frames(1, 0.02);  // the first frame: start, no routine yet
   journal->clear();
   Frames(1, 0.02);
-  EXPECT_EQ(*journal, (std::vector<std::string>{"queue", "input", "physics", "simulate", "physics routine", "frame",
-                                                "routine", "delayed call", "tweens", "after", "system after",
-                                                "render"}));
+  EXPECT_EQ(*journal,
+            (std::vector<std::string>{"queue", "input", "physics", "simulate", "physics routine", "frame", "routine",
+                                      "delayed call", "tweens", "after", "system after", "render"}));
 }
 
 TEST_F(FrameOrderTest, PhysicsStepsFollowTheFixedStepAndStopAtTimeScaleZero) {
@@ -65,7 +65,7 @@ TEST_F(FrameOrderTest, PhysicsStepsFollowTheFixedStepAndStopAtTimeScaleZero) {
     void OnPhysicsStep() override { ++steps; }
   };
   auto* c = world.CreateNode("n")->AddComponent<Counter>();
-  Frames(1, 0.0);  // starts
+  Frames(1, 0.0);    // starts
   Frames(10, 0.05);  // 0.5 s: 25 steps of 0.02 s
   EXPECT_EQ(c->steps, 25);
   world.SetTimeScale(0);

@@ -17,9 +17,8 @@ class SceneTest : public WorldFixture {
       w.SurviveSceneLoads(keeper);
       w.CreateNode("LoadingOnly")->AddComponent<Recorder>(journal, "loading");
     });
-    world.Scenes().Register(1, "1_Hub World", [this](World& w) {
-      w.CreateNode("Hub")->AddComponent<Recorder>(journal, "hub");
-    });
+    world.Scenes().Register(1, "1_Hub World",
+                            [this](World& w) { w.CreateNode("Hub")->AddComponent<Recorder>(journal, "hub"); });
   }
 };
 

@@ -40,7 +40,8 @@ TEST(ScriptedInputTest, BadScriptsNameTheFileTheEventAndTheKey) {
       {"[{\"t\": 0, \"type\": \"tap\", \"x\": 1, \"y\": 2}]", "event 0: key \"type\" must be one of"},
       {"[{\"t\": 0, \"type\": \"down\", \"x\": 1, \"y\": 2}, {\"t\": 1, \"type\": \"key_down\"}]",
        "event 1: key \"key\" must be a key name"},
-      {"[{\"t\": 0, \"type\": \"down\", \"x\": \"1\", \"y\": 2}]", "event 0: keys \"x\" and \"y\" must both be numbers"},
+      {"[{\"t\": 0, \"type\": \"down\", \"x\": \"1\", \"y\": 2}]",
+       "event 0: keys \"x\" and \"y\" must both be numbers"},
       {"[{\"t\": 0, \"type\": \"down\", \"x\": 1e39, \"y\": 2}]", "event 0: keys \"x\" and \"y\" must both be numbers"},
       {"[{\"t\": 0, \"type\": \"up\"}]", "event 0: the first pointer event needs \"x\" and \"y\""},
   };
@@ -99,9 +100,8 @@ TEST_F(InputTest, ARouterThatTakesThePressKeepsTheWholeGestureFromTheWorld) {
     return true;
   });
   input.world_pointer_down.Add([&](const PointerEvent&) { world_seen.push_back("down"); });
-  input.world_pointer_drag.Add([&](const PointerEvent& e) {
-    world_seen.push_back("drag " + std::to_string(static_cast<int>(e.delta.x)));
-  });
+  input.world_pointer_drag.Add(
+      [&](const PointerEvent& e) { world_seen.push_back("drag " + std::to_string(static_cast<int>(e.delta.x))); });
   input.world_pointer_up.Add([&](const PointerEvent& e) {
     world_seen.push_back("up from " + std::to_string(static_cast<int>(e.press_position.x)));
   });

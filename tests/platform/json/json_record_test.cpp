@@ -95,8 +95,8 @@ struct ReadCase {
   const char* what;
   std::string text;
   JsonStatus status;
-  std::string error;                            // for Failed: the whole message
-  std::function<void(const Sample&)> check;     // for Ok
+  std::string error;                         // for Failed: the whole message
+  std::function<void(const Sample&)> check;  // for Ok
 };
 
 std::vector<std::string> Keys(const OrderedMap<bool>& map) {
@@ -156,8 +156,7 @@ const std::vector<ReadCase>& ReadCases() {
        }},
       {"an exponent that gives a whole number reads into an int", R"({"level":1e2})", JsonStatus::Ok, "",
        [](const Sample& s) { EXPECT_EQ(s.level, 100); }},
-      {"1.5 does not read into an int", R"({"level":1.5})", JsonStatus::Failed, "level: expected an integer",
-       nullptr},
+      {"1.5 does not read into an int", R"({"level":1.5})", JsonStatus::Failed, "level: expected an integer", nullptr},
       {"int range ends", R"({"level":-2147483648,"big":9223372036854775807})", JsonStatus::Ok, "",
        [](const Sample& s) {
          EXPECT_EQ(s.level, INT_MIN);
@@ -175,19 +174,23 @@ const std::vector<ReadCase>& ReadCases() {
        }},
       {"the largest float still reads", R"({"money":3.4028235e38})", JsonStatus::Ok, "",
        [](const Sample& s) { EXPECT_EQ(s.money, FLT_MAX); }},
-      {"a number beyond float", R"({"money":1e39})", JsonStatus::Failed, "money: number out of float range",
-       nullptr},
+      {"a number beyond float", R"({"money":1e39})", JsonStatus::Failed, "money: number out of float range", nullptr},
       {"enum as its number", R"({"mood":2})", JsonStatus::Ok, "",
        [](const Sample& s) { EXPECT_EQ(s.mood, Mood::Angry); }},
-      {"enum by name is a mismatch", R"({"mood":"Angry"})", JsonStatus::Failed, "mood: expected an integer",
-       nullptr},
+      {"enum by name is a mismatch", R"({"mood":"Angry"})", JsonStatus::Failed, "mood: expected an integer", nullptr},
       {"nested record keeps its own constructor values", R"({"origin":{"x":5}})", JsonStatus::Ok, "",
-       [](const Sample& s) { EXPECT_EQ(s.origin, (Point{5, 2})); }},
+       [](const Sample& s) {
+         EXPECT_EQ(s.origin, (Point{5, 2}));
+       }},
       {"list replaces the constructor's list", R"({"chests":[1,2]})", JsonStatus::Ok, "",
-       [](const Sample& s) { EXPECT_EQ(s.chests, (std::vector<int>{1, 2})); }},
-      {"records in a list start from their constructor; null is one", R"({"points":[{"x":3},null,{}]})",
-       JsonStatus::Ok, "",
-       [](const Sample& s) { EXPECT_EQ(s.points, (std::vector<Point>{{3, 2}, {1, 2}, {1, 2}})); }},
+       [](const Sample& s) {
+         EXPECT_EQ(s.chests, (std::vector<int>{1, 2}));
+       }},
+      {"records in a list start from their constructor; null is one", R"({"points":[{"x":3},null,{}]})", JsonStatus::Ok,
+       "",
+       [](const Sample& s) {
+         EXPECT_EQ(s.points, (std::vector<Point>{{3, 2}, {1, 2}, {1, 2}}));
+       }},
       {"a bad value deep inside names its path", R"({"points":[{},{"y":"a"}]})", JsonStatus::Failed,
        "points[1].y: expected an integer", nullptr},
       {"null in a list of numbers", R"({"chests":[1,null]})", JsonStatus::Failed, "chests[1]: expected an integer",
@@ -266,10 +269,11 @@ TEST(JsonRecord, WritesCompactTextInDeclarationOrder) {
   record.origin = {10, 20};
   record.collection.Set("Tuna", false);
   record.collection.Set("Carp", true);
-  EXPECT_EQ(ToJson(record),
-            R"({"level":-3,"big":9007199254740993,"money":0.1,"precise":0.1,"flag":true,)"
-            R"("name":"say \"hi\"\n)" "\xc3\xa9" R"(","mood":2,"chests":[],"points":[{"x":0,"y":-1},{"x":5,"y":6}],)"
-            R"("origin":{"x":10,"y":20},"collection":{"Tuna":false,"Carp":true}})");
+  EXPECT_EQ(ToJson(record), R"({"level":-3,"big":9007199254740993,"money":0.1,"precise":0.1,"flag":true,)"
+                            R"("name":"say \"hi\"\n)"
+                            "\xc3\xa9"
+                            R"(","mood":2,"chests":[],"points":[{"x":0,"y":-1},{"x":5,"y":6}],)"
+                            R"("origin":{"x":10,"y":20},"collection":{"Tuna":false,"Carp":true}})");
   EXPECT_EQ(ToJson(Sample{}), kDefaultText);
 }
 
@@ -280,9 +284,16 @@ TEST(JsonRecord, FloatsRoundTripInTheirShortestForm) {
     const char* text;
   };
   const FloatCase cases[] = {
-      {0.1f, "0.1"},         {149.5f, "149.5"},          {50.0f, "50"},        {2147483648.0f, "2147483648"},
-      {1.0f / 3, "0.33333334"}, {FLT_MAX, "3.4028235E+38"}, {1e-5f, "1E-05"},     {FLT_TRUE_MIN, "1E-45"},
-      {-0.0f, "0"},          {123456789.0f, "123456792"},
+      {0.1f, "0.1"},
+      {149.5f, "149.5"},
+      {50.0f, "50"},
+      {2147483648.0f, "2147483648"},
+      {1.0f / 3, "0.33333334"},
+      {FLT_MAX, "3.4028235E+38"},
+      {1e-5f, "1E-05"},
+      {FLT_TRUE_MIN, "1E-45"},
+      {-0.0f, "0"},
+      {123456789.0f, "123456792"},
       {0x1.5c87fap-84f, "7.038531E-26"},  // read as a double, this lies exactly halfway to the next float
   };
   for (const FloatCase& c : cases) {

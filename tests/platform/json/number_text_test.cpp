@@ -60,14 +60,19 @@ TEST(NumberText, ParsesTheNumberGrammarOnly) {
       {"1e400", std::nullopt},
       {"-1e400", std::nullopt},
       {"1e99999999999999999999", std::nullopt},
-      {"\xc2\xa0" "1", std::nullopt},  // a no-break space is not ASCII white space
+      {"\xc2\xa0"
+       "1",
+       std::nullopt},  // a no-break space is not ASCII white space
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.text + "\"");
     EXPECT_EQ(ParseNumber(c.text), c.expected);
   }
   EXPECT_TRUE(std::signbit(*ParseNumber("-0")));
-  EXPECT_EQ(ParseNumber(std::string("1\0" "2", 3)), std::nullopt);
+  EXPECT_EQ(ParseNumber(std::string("1\0"
+                                    "2",
+                                    3)),
+            std::nullopt);
 }
 
 TEST(NumberText, TruncatesToIntOrFails) {
@@ -76,9 +81,17 @@ TEST(NumberText, TruncatesToIntOrFails) {
     std::optional<int> expected;
   };
   const Case cases[] = {
-      {1.9, 1},   {-1.9, -1}, {0.0, 0}, {2147483647.9, 2147483647}, {-2147483648.9, -2147483648},
-      {2147483648.0, std::nullopt}, {-2147483649.0, std::nullopt}, {1e20, std::nullopt},
-      {kNaN, std::nullopt}, {kInf, std::nullopt}, {-kInf, std::nullopt},
+      {1.9, 1},
+      {-1.9, -1},
+      {0.0, 0},
+      {2147483647.9, 2147483647},
+      {-2147483648.9, -2147483648},
+      {2147483648.0, std::nullopt},
+      {-2147483649.0, std::nullopt},
+      {1e20, std::nullopt},
+      {kNaN, std::nullopt},
+      {kInf, std::nullopt},
+      {-kInf, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

@@ -58,19 +58,28 @@ INSTANTIATE_TEST_SUITE_P(
                       t.TriggerBoxZone();
                       t.ball = t.Ball("ball", {-2, 0}, 0.25f, {10, 0});
                     },
-                    20, Nothing, {"begin ball", "stay ball*6", "end ball"}, {"begin zone", "stay zone*6", "end zone"}},
+                    20,
+                    Nothing,
+                    {"begin ball", "stay ball*6", "end ball"},
+                    {"begin zone", "stay zone*6", "end zone"}},
         ContactCase{"SolidWallHitByMovingBall",
                     [](ContactTable& t) {
                       t.zone = t.StaticBox("zone", {0, 0}, {1, 1});
                       t.ball = t.Ball("ball", {-2, 0}, 0.25f, {10, 0});
                     },
-                    20, Nothing, {"begin ball", "stay ball*13"}, {"begin zone", "stay zone*13"}},
+                    20,
+                    Nothing,
+                    {"begin ball", "stay ball*13"},
+                    {"begin zone", "stay zone*13"}},
         ContactCase{"TriggerWithRestingBall",
                     [](ContactTable& t) {
                       t.TriggerBoxZone();
                       t.ball = t.Ball("ball", {0, 0}, 0.25f);
                     },
-                    10, Nothing, {"begin ball", "stay ball*9"}, {"begin zone", "stay zone*9"}},
+                    10,
+                    Nothing,
+                    {"begin ball", "stay ball*9"},
+                    {"begin zone", "stay zone*9"}},
         // Long past the point where a sleeping body would stop reporting.
         ContactCase{"BallRestingOnGroundUnderGravity",
                     [](ContactTable& t) {
@@ -78,14 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
                       t.zone = t.StaticBox("zone", {0, -0.5f}, {10, 1});
                       t.ball = t.Ball("ball", {0, 0.25f}, 0.25f);
                     },
-                    60, Nothing, {"begin ball", "stay ball*59"}, {"begin zone", "stay zone*59"}},
+                    60,
+                    Nothing,
+                    {"begin ball", "stay ball*59"},
+                    {"begin zone", "stay zone*59"}},
         ContactCase{"TimeScaleZeroStopsReports",
                     [](ContactTable& t) {
                       t.TriggerBoxZone();
                       t.ball = t.Ball("ball", {0, 0}, 0.25f);
                     },
-                    8, [](ContactTable& t, int step) { if (step == 3) t.world.SetTimeScale(0); },
-                    {"begin ball", "stay ball*2"}, {"begin zone", "stay zone*2"}},
+                    8,
+                    [](ContactTable& t, int step) {
+                      if (step == 3) t.world.SetTimeScale(0);
+                    },
+                    {"begin ball", "stay ball*2"},
+                    {"begin zone", "stay zone*2"}},
         ContactCase{"ZoneColliderDisabledThenEnabled",
                     [](ContactTable& t) {
                       t.TriggerBoxZone();
@@ -116,8 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                       t.TriggerBoxZone();
                       t.ball = t.Ball("ball", {0, 0}, 0.25f);
                     },
-                    7, [](ContactTable& t, int step) { if (step == 4) t.world.Destroy(t.zone); },
-                    {"begin ball", "stay ball*3"}, {"begin zone", "stay zone*3", "end zone"}},
+                    7,
+                    [](ContactTable& t, int step) {
+                      if (step == 4) t.world.Destroy(t.zone);
+                    },
+                    {"begin ball", "stay ball*3"},
+                    {"begin zone", "stay zone*3", "end zone"}},
         ContactCase{"ZoneColliderComponentDestroyed",
                     [](ContactTable& t) {
                       t.TriggerBoxZone();
@@ -127,15 +147,20 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ContactTable& t, int step) {
                       if (step == 4) t.world.Destroy(t.zone->GetComponent<BoxCollider2D>());
                     },
-                    {"begin ball", "stay ball*3", "end ball"}, {"begin zone", "stay zone*3", "end zone"}},
+                    {"begin ball", "stay ball*3", "end ball"},
+                    {"begin zone", "stay zone*3", "end zone"}},
         ContactCase{"BallNodeDestroyedWhileOnSolidGround",
                     [](ContactTable& t) {
                       t.physics.SetGravity({0, -10});
                       t.zone = t.StaticBox("zone", {0, -0.5f}, {10, 1});
                       t.ball = t.Ball("ball", {0, 0.25f}, 0.25f);
                     },
-                    6, [](ContactTable& t, int step) { if (step == 3) t.world.Destroy(t.ball); },
-                    {"begin ball", "stay ball*2", "end ball"}, {"begin zone", "stay zone*2"}},
+                    6,
+                    [](ContactTable& t, int step) {
+                      if (step == 3) t.world.Destroy(t.ball);
+                    },
+                    {"begin ball", "stay ball*2", "end ball"},
+                    {"begin zone", "stay zone*2"}},
         // A line whose points are set again every step (a fish tail) keeps its pair while it crosses the ball.
         ContactCase{"EdgePointsResetWhileTouching",
                     [](ContactTable& t) {
@@ -150,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                       float y = step < 6 ? (step % 2 ? 0.1f : -0.1f) : 5.0f;
                       t.zone->GetComponent<EdgeCollider2D>()->SetPoints({{-1, y}, {1, y}});
                     },
-                    {"begin ball", "stay ball*5", "end ball"}, {"begin zone", "stay zone*5", "end zone"}},
+                    {"begin ball", "stay ball*5", "end ball"},
+                    {"begin zone", "stay zone*5", "end zone"}},
         // The library drops a body's contacts when its type changes; the pair itself never stopped touching.
         // The library makes no contacts between bodies of which none is dynamic; a trigger still reports them.
         ContactCase{"KinematicBallCrossesTrigger",
@@ -159,14 +185,20 @@ INSTANTIATE_TEST_SUITE_P(
                       t.ball = t.Ball("ball", {-2, 0}, 0.25f, {10, 0});
                       t.ball->GetComponent<Body2D>()->SetType(BodyType::Kinematic);
                     },
-                    20, Nothing, {"begin ball", "stay ball*6", "end ball"}, {"begin zone", "stay zone*6", "end zone"}},
+                    20,
+                    Nothing,
+                    {"begin ball", "stay ball*6", "end ball"},
+                    {"begin zone", "stay zone*6", "end zone"}},
         ContactCase{"KinematicBallPassesThroughSolidWall",
                     [](ContactTable& t) {
                       t.zone = t.StaticBox("zone", {0, 0}, {1, 1});
                       t.ball = t.Ball("ball", {-2, 0}, 0.25f, {10, 0});
                       t.ball->GetComponent<Body2D>()->SetType(BodyType::Kinematic);
                     },
-                    20, Nothing, {}, {}},
+                    20,
+                    Nothing,
+                    {},
+                    {}},
         // The zone floats on its own body here, so that a kinematic ball still meets it.
         ContactCase{"BallBodyTypeChangedWhileInside",
                     [](ContactTable& t) {
@@ -179,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                       if (step == 3) t.ball->GetComponent<Body2D>()->SetType(BodyType::Kinematic);
                       if (step == 5) t.ball->GetComponent<Body2D>()->SetType(BodyType::Dynamic);
                     },
-                    {"begin ball", "stay ball*7"}, {"begin zone", "stay zone*7"}},
+                    {"begin ball", "stay ball*7"},
+                    {"begin zone", "stay zone*7"}},
         ContactCase{"ZoneParentDeactivatedThenActivated",
                     [](ContactTable& t) {
                       t.TriggerBoxZone();
@@ -206,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
                       box->SetSize({1, 1});
                       box->SetTrigger(true);
                     },
-                    {"begin ball", "stay ball*4"}, {"begin zone", "stay zone*4"}},
+                    {"begin ball", "stay ball*4"},
+                    {"begin zone", "stay zone*4"}},
         ContactCase{"BallBodyDisabledLeavesItsColliderInPlace",
                     [](ContactTable& t) {
                       t.TriggerBoxZone();
@@ -229,8 +263,8 @@ TEST_F(PhysicsFixture, BothNodesHearEachStepLowerColliderFirst) {
   Listen(zone);
   Listen(ball);
   Steps(2);
-  EXPECT_EQ(*journal, (std::vector<std::string>{"zone:begin ball", "ball:begin zone", "zone:stay ball",
-                                                "ball:stay zone"}));
+  EXPECT_EQ(*journal,
+            (std::vector<std::string>{"zone:begin ball", "ball:begin zone", "zone:stay ball", "ball:stay zone"}));
 }
 
 TEST_F(PhysicsFixture, ContactCarriesBothCollidersAndASolidNormal) {

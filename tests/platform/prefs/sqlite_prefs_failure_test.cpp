@@ -87,9 +87,9 @@ TEST(SqlitePrefsFailure, ASetWaitsForAShortLockHeldByAnotherConnection) {
   ASSERT_TRUE(store);
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(store->Path().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('tool', 'int', 1)", nullptr, nullptr,
-                         nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('tool', 'int', 1)", nullptr, nullptr, nullptr),
+      SQLITE_OK);
   std::thread release([other] {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);

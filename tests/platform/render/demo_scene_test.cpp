@@ -69,8 +69,9 @@ TEST_F(DemoSceneTest, ScreenshotsShowEverySceneElementAndTheButtonPress) {
   EXPECT_TRUE(Near(idle.At(kSpriteX, kSpriteY), {1, 0, 0, 1})) << "the sprite's colour where it is drawn";
   EXPECT_TRUE(Near(idle.At(kSpriteX + 50, kSpriteY), {0.1f, 0.3f, 0.1f, 1})) << "background beside the sprite";
   EXPECT_TRUE(Near(idle.At(270, kLineY), {0, 0, 1, 1})) << "the line";
-  int yellow = CountPixels(at(idle), 414 - 60, 240 - 60, 414 + 60, 240 + 60,
-                           [](Color c) { return Near(c, {1, 1, 0, 1}, 0.1f); });
+  int yellow = CountPixels(at(idle), 414 - 60, 240 - 60, 414 + 60, 240 + 60, [](Color c) {
+    return Near(c, {1, 1, 0, 1}, 0.1f);
+  });
   EXPECT_GT(yellow, 50) << "the particle burst";
 
   // The title's rectangle: 400 x 80 pixels from y 50, centred.

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "fixtures/world_fixture.hpp"
 #include "demo_scene.hpp"
+#include "fixtures/world_fixture.hpp"
 #include "pixels.hpp"
 #include "platform/render/offscreen_backend.hpp"
 #include "platform/render/render_context.hpp"

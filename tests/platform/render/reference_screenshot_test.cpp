@@ -33,8 +33,8 @@ class ReferenceScreenshotTest : public WorldFixture {
 
   void ExpectMatches(const std::string& name) {
     std::filesystem::path reference = ReferenceDir() / (name + ".png");
-    std::filesystem::path shot = std::filesystem::temp_directory_path() /
-                                 ("tw_reference_" + name + "_" + std::to_string(::getpid()) + ".png");
+    std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / ("tw_reference_" + name + "_" + std::to_string(::getpid()) + ".png");
     const char* record = std::getenv("TW_RECORD_REFERENCES");
     bool recording = record && std::string(record) == "1";
     ASSERT_TRUE(world.EnsureSystem<RenderSystem>().SaveScreenshot(recording ? reference : shot));
@@ -64,8 +64,7 @@ TEST_F(ReferenceScreenshotTest, TurnedAndScaledGameArtLooksAsRecorded) {
   auto* camera = world.CreateNode("Camera")->AddComponent<Camera2D>();
   camera->orthographic_size = 4.8f;
   camera->background = {0.2f, 0.5f, 0.8f, 1};
-  const char* art[] = {"fish/anchovy_swim.svg", "fish/grouper_swim.svg", "fish/oyster.svg",
-                       "fish/mackerel_swim.svg"};
+  const char* art[] = {"fish/anchovy_swim.svg", "fish/grouper_swim.svg", "fish/oyster.svg", "fish/mackerel_swim.svg"};
   for (int i = 0; i < 12; ++i) {
     Node* n = world.CreateNode("Fish " + std::to_string(i));
     n->SetPosition({-1.8f + 1.8f * static_cast<float>(i % 3), 3.6f - 2.2f * static_cast<float>(i / 3)});

@@ -88,7 +88,9 @@ TEST_F(SpriteTest, AMissingFileIsOneLoggedErrorAndACheckerPlaceholder) {
   EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
   EXPECT_TRUE(log.Contains("nowhere/missing.svg"));
   int magenta = CountPixels([&](int x, int y) { return Px(x, y); }, 68, 68, 132, 132,
-                            [](Color c) { return Near(c, {1, 0, 1, 1}); });
+                            [](Color c) {
+                              return Near(c, {1, 0, 1, 1});
+                            });
   EXPECT_GT(magenta, 500);
 }
 

@@ -25,9 +25,9 @@ CivilDateTime Civil(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int 
 
 // Central European rules for 2024: +01:00, summer time +02:00 from 31 March 01:00 UTC to 27 October 01:00 UTC.
 std::shared_ptr<TableTimeZone> CentralEurope2024() {
-  return std::make_shared<TableTimeZone>(
-      60, std::vector<TableTimeZone::Change>{{Civil(2024, 3, 31, 1).ToMillis(), 120},
-                                             {Civil(2024, 10, 27, 1).ToMillis(), 60}});
+  return std::make_shared<TableTimeZone>(60,
+                                         std::vector<TableTimeZone::Change>{{Civil(2024, 3, 31, 1).ToMillis(), 120},
+                                                                            {Civil(2024, 10, 27, 1).ToMillis(), 60}});
 }
 
 TEST(CivilDateTime, MillisRoundTripAcrossLeapDaysAndBefore1970) {

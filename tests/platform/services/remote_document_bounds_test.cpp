@@ -8,9 +8,9 @@
 
 #include "fixtures/world_fixture.hpp"
 #include "platform/services/device/document_remote_config.hpp"
-#include "platform/services/local_http_server.hpp"
 #include "platform/services/device/remote_document.hpp"
 #include "platform/services/device/remote_http_source.hpp"
+#include "platform/services/local_http_server.hpp"
 
 namespace tw::test {
 namespace {

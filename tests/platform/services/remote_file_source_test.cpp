@@ -24,8 +24,9 @@ namespace fs = std::filesystem;
 std::optional<RemoteDocumentText> LoadWithin(const std::string& path, std::chrono::seconds limit) {
   auto answer = std::make_shared<std::promise<RemoteDocumentText>>();
   std::future<RemoteDocumentText> future = answer->get_future();
-  std::thread([path, answer] { FileRemoteSource(path).Load([&](RemoteDocumentText t) { answer->set_value(t); }); })
-      .detach();
+  std::thread([path, answer] {
+    FileRemoteSource(path).Load([&](RemoteDocumentText t) { answer->set_value(t); });
+  }).detach();
   if (future.wait_for(limit) != std::future_status::ready) return std::nullopt;
   return future.get();
 }

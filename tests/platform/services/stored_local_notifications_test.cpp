@@ -9,8 +9,8 @@
 #include "fixtures/world_fixture.hpp"
 #include "platform/prefs/memory_prefs.hpp"
 #include "platform/prefs/prefs_of.hpp"
-#include "platform/services/memory/local_clock_manual.hpp"
 #include "platform/services/local_clock_zones.hpp"
+#include "platform/services/memory/local_clock_manual.hpp"
 
 namespace tw {
 namespace {
@@ -26,8 +26,9 @@ class StoredNotificationsTest : public test::WorldFixture {
   /// The store of the world now: a later run of the service reads it again.
   std::shared_ptr<PrefsStore> Store() const { return world.Services().Get<PrefsStore>(); }
   LocalNotification At(const std::string& data, int hour) {
-    return {"Title " + data, "Text " + data, "smallicon", "largeicon",
-            clock->Resolve({2024, 5, 1, hour, 0, 0, 0}), data, "default_channel"};
+    return {
+        "Title " + data,  "Text " + data, "smallicon", "largeicon", clock->Resolve({2024, 5, 1, hour, 0, 0, 0}), data,
+        "default_channel"};
   }
   static std::vector<std::string> Data(const std::vector<LocalNotification>& list) {
     std::vector<std::string> out;
@@ -40,8 +41,7 @@ class StoredNotificationsTest : public test::WorldFixture {
     ASSERT_EQ(sim->Permission(), NotificationPermission::Granted);
   }
 
-  std::shared_ptr<ManualLocalClock> clock =
-      std::make_shared<ManualLocalClock>(std::make_shared<TableTimeZone>(120), 0);
+  std::shared_ptr<ManualLocalClock> clock = std::make_shared<ManualLocalClock>(std::make_shared<TableTimeZone>(120), 0);
   std::shared_ptr<StoredLocalNotifications> sim = std::make_shared<StoredLocalNotifications>(Store());
 };
 
@@ -111,8 +111,7 @@ TEST_F(StoredNotificationsTest, PermissionIsPendingUntilAnswered) {
     Frames(3);
     EXPECT_EQ(scripted->Permission(), c.after_a_frame);
   }
-  auto waiting =
-      std::make_shared<StoredLocalNotifications>(Store(), StoredLocalNotifications::PermissionAnswer::Wait);
+  auto waiting = std::make_shared<StoredLocalNotifications>(Store(), StoredLocalNotifications::PermissionAnswer::Wait);
   waiting->RequestPermission();
   waiting->AnswerPermission(false);
   EXPECT_EQ(waiting->Permission(), NotificationPermission::Denied);

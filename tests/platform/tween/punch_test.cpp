@@ -39,13 +39,12 @@ TEST_P(PunchReturns, SwingsAwayAndEndsExactlyOnTheStart) {
   EXPECT_GT(farthest, 0.5f * c.punch.Length()) << "it did swing";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Punch, PunchReturns,
-    ::testing::Values(PunchCase{"CounterBounce", {1.5f, 1.5f}, 0.5f, 10, 1.0f, Ease::OutBack},
-                      PunchCase{"DefaultEase", {0, 20}, 1.0f, 10, 1.0f, kDefaultEase},
-                      PunchCase{"Stiff", {8, 0}, 0.3f, 1, 0.0f, Ease::Linear},
-                      PunchCase{"Springy", {-5, 5}, 2.0f, 25, 0.5f, Ease::OutQuad}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Punch, PunchReturns,
+                         ::testing::Values(PunchCase{"CounterBounce", {1.5f, 1.5f}, 0.5f, 10, 1.0f, Ease::OutBack},
+                                           PunchCase{"DefaultEase", {0, 20}, 1.0f, 10, 1.0f, kDefaultEase},
+                                           PunchCase{"Stiff", {8, 0}, 0.3f, 1, 0.0f, Ease::Linear},
+                                           PunchCase{"Springy", {-5, 5}, 2.0f, 25, 0.5f, Ease::OutQuad}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PunchTrackTest, SwingsAlternateAndFadeWhileEachLastsLonger) {
   PunchTrack track(nullptr, nullptr, {3, 4}, 0.5f, 10, 1.0f, false);

@@ -22,11 +22,10 @@ TEST_P(TweenKill, StopsWhereItIsOrJumpsToTheEnd) {
   const KillCase& c = GetParam();
   float value = -1;
   int completions = 0;
-  TweenHandle h =
-      Tween::Float(world, 0, 1, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear).OnComplete([&] {
-        EXPECT_EQ(value, 1.0f) << "the final value comes before the completion";
-        ++completions;
-      });
+  TweenHandle h = Tween::Float(world, 0, 1, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear).OnComplete([&] {
+    EXPECT_EQ(value, 1.0f) << "the final value comes before the completion";
+    ++completions;
+  });
   Step(2);
   h.Kill(c.complete);
   EXPECT_FALSE(h.IsActive());
@@ -141,9 +140,9 @@ TEST_F(TweenTest, KillByOwnerStopsExactlyThatOwnersTweens) {
 TEST_F(TweenTest, ATweenKilledFromItsOwnUpdateDoesNotComplete) {
   TweenHandle self;
   float value = 0;
-  self = Tween::Float(world, 0, 1, 0.25f, [&](float v) { value = v; })
-             .OnUpdate([&] { self.Kill(); })
-             .OnComplete([&] { events.push_back("completed"); });
+  self = Tween::Float(world, 0, 1, 0.25f, [&](float v) { value = v; }).OnUpdate([&] { self.Kill(); }).OnComplete([&] {
+    events.push_back("completed");
+  });
   Step(3);
   EXPECT_EQ(value, 1.0f);
   EXPECT_TRUE(events.empty());
@@ -154,9 +153,8 @@ TEST_F(TweenTest, ACompletionMayStartANewTweenAndReplaceItsOwnHandle) {
   TweenHandle current;
   float countdown = -1;
   current = Tween::Float(world, 0, 1, 0.25f, [](float) {}).OnComplete([&] {
-    current = Tween::Float(world, 2, 0, 0.5f, [&](float v) { countdown = v; }).OnComplete([&] {
-      events.push_back("done");
-    });
+    current =
+        Tween::Float(world, 2, 0, 0.5f, [&](float v) { countdown = v; }).OnComplete([&] { events.push_back("done"); });
   });
   Step();
   EXPECT_TRUE(current.IsActive());

@@ -54,12 +54,16 @@ TEST_F(TweenTest, ACompletionMayStartAndKillOtherTweens) {
   float killed_new = -1, completed_new = -1, later = -1;
   TweenHandle later_tween;
   Tween::Delay(world, 0.25f, [&] {
-    Tween::Float(world, 0, 1, 1.0f, [&](float v) { killed_new = v; })
-        .OnComplete([&] { events.push_back("killed new completed"); })
-        .Kill();
-    Tween::Float(world, 0, 1, 1.0f, [&](float v) { completed_new = v; })
-        .OnComplete([&] { events.push_back("completed new"); })
-        .Kill(true);
+    Tween::Float(world, 0, 1, 1.0f, [&](float v) {
+      killed_new = v;
+    }).OnComplete([&] {
+        events.push_back("killed new completed");
+      }).Kill();
+    Tween::Float(world, 0, 1, 1.0f, [&](float v) {
+      completed_new = v;
+    }).OnComplete([&] {
+        events.push_back("completed new");
+      }).Kill(true);
     later_tween.Kill();
   });
   later_tween = Tween::Float(world, 0, 1, 1.0f, [&](float v) { later = v; }).OnComplete([&] {
@@ -80,8 +84,9 @@ TEST_F(TweenTest, AnOwnerDestroyedByAnEarlierCompletionStopsItsTweenAtOnce) {
   Handle<Node> owner_handle(owner);
   std::vector<float> written;
   Tween::Delay(world, 0.5f, [&] { world.Destroy(owner_handle.Get()); });
-  const TweenHandle owned = Tween::Float(owner, 0, 1, 1.0f, [&](float v) { written.push_back(v); })
-                                .OnComplete([&] { events.push_back("owned completed"); });
+  const TweenHandle owned = Tween::Float(owner, 0, 1, 1.0f, [&](float v) { written.push_back(v); }).OnComplete([&] {
+    events.push_back("owned completed");
+  });
   Step(4);
   EXPECT_EQ(written.size(), 1u);
   EXPECT_FALSE(owner_handle);
@@ -97,10 +102,12 @@ TEST_F(TweenTest, ADelayAtTimeScaleZeroWaitsOnlyOnGameTime) {
   float game = -1, real = -1;
   world.SetTimeScale(0);
   Step();
-  Tween::To(world, [&] { return game_source; }, [&](float v) { game = v; }, 0.0f, 0.5f)
+  Tween::To(
+      world, [&] { return game_source; }, [&](float v) { game = v; }, 0.0f, 0.5f)
       .SetEase(Ease::Linear)
       .SetDelay(0.5f);
-  Tween::To(world, [&] { return real_source; }, [&](float v) { real = v; }, 0.0f, 0.5f)
+  Tween::To(
+      world, [&] { return real_source; }, [&](float v) { real = v; }, 0.0f, 0.5f)
       .SetEase(Ease::Linear)
       .SetDelay(0.5f)
       .SetRealTime();

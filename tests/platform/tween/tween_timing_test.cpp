@@ -38,9 +38,11 @@ TEST_F(TweenTest, NodeTweensDriveLocalPositionAndScaleUnderAParent) {
 
 TEST_F(TweenTest, CompletionRunsOnceAfterTheFinalValueIsApplied) {
   float value = -1;
-  Tween::Float(world, 0, 10, 0.5f, [&](float v) { value = v; })
-      .OnUpdate([&] { events.push_back("update " + std::to_string(static_cast<int>(value))); })
-      .OnComplete([&] { events.push_back("complete at " + std::to_string(static_cast<int>(value))); });
+  Tween::Float(world, 0, 10, 0.5f, [&](float v) {
+    value = v;
+  }).OnUpdate([&] {
+      events.push_back("update " + std::to_string(static_cast<int>(value)));
+    }).OnComplete([&] { events.push_back("complete at " + std::to_string(static_cast<int>(value))); });
   Step(5);
   EXPECT_EQ(events, (std::vector<std::string>{"update 7", "update 10", "complete at 10"}));
 }
@@ -101,9 +103,8 @@ TEST_F(TweenTest, AtTimeScaleZeroGameTimeTweensStandStillWhileRealTimeOnesGoOn) 
 
 TEST_F(TweenTest, ATweenMadeDuringAFrameFirstMovesInTheNextOne) {
   float second = -1;
-  Tween::Delay(world, 0.25f, [&] {
-    Tween::Float(world, 0, 1, 1.0f, [&](float v) { second = v; }).SetEase(Ease::Linear);
-  });
+  Tween::Delay(world, 0.25f,
+               [&] { Tween::Float(world, 0, 1, 1.0f, [&](float v) { second = v; }).SetEase(Ease::Linear); });
   Step();
   EXPECT_EQ(second, -1) << "made in the tween phase, after its own turn";
   Step();
@@ -145,8 +146,7 @@ TEST_F(TweenTest, VectorAndColourTweensMixEveryChannel) {
   Vec2 v;
   Color c;
   Tween::Vector(world, {0, 0}, {4, -8}, 1.0f, [&](Vec2 x) { v = x; }).SetEase(Ease::Linear);
-  Tween::Color(world, Color{1, 0, 0, 0}, Color{0, 1, 0.5f, 1}, 1.0f, [&](Color x) { c = x; })
-      .SetEase(Ease::Linear);
+  Tween::Color(world, Color{1, 0, 0, 0}, Color{0, 1, 0.5f, 1}, 1.0f, [&](Color x) { c = x; }).SetEase(Ease::Linear);
   Step(2);
   EXPECT_EQ(v, (Vec2{2, -4}));
   EXPECT_EQ(c, (Color{0.5f, 0.5f, 0.25f, 0.5f}));
@@ -156,7 +156,8 @@ TEST_F(TweenTest, AGetterSetterTweenReadsItsStartWhenItStarts) {
   struct Slider {
     float value = 0.2f;
   } slider;
-  Tween::To(world, [&] { return slider.value; }, [&](float v) { slider.value = v; }, 1.0f, 1.0f)
+  Tween::To(
+      world, [&] { return slider.value; }, [&](float v) { slider.value = v; }, 1.0f, 1.0f)
       .SetEase(Ease::Linear);
   slider.value = 0.6f;  // changed after the call, before the tween's first step
   Step(2);

@@ -34,8 +34,10 @@ TEST_F(WidgetsTest, AFillOfAQuarterCoversAQuarterOfTheRect) {
     int origin;
     bool sprite;
   };
-  const Case cases[] = {{Image::FillMethod::Horizontal, 0, false}, {Image::FillMethod::Horizontal, 1, true},
-                        {Image::FillMethod::Vertical, 0, false},   {Image::FillMethod::Radial360, 2, false},
+  const Case cases[] = {{Image::FillMethod::Horizontal, 0, false},
+                        {Image::FillMethod::Horizontal, 1, true},
+                        {Image::FillMethod::Vertical, 0, false},
+                        {Image::FillMethod::Radial360, 2, false},
                         {Image::FillMethod::Radial360, 0, true}};
   Image* img = Solid(r, {1, 0, 0, 1});
   for (const Case& c : cases) {

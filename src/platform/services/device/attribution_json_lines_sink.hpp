@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/services/attribution.hpp"
 #include "platform/json/json_lines_file.hpp"
+#include "platform/services/attribution.hpp"
 
 namespace tw {
 

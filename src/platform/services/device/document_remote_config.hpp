@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/remote_config.hpp"
 #include "platform/services/device/remote_document.hpp"
+#include "platform/services/remote_config.hpp"
 #include "platform/services/service_tick.hpp"
 
 namespace tw {

@@ -43,8 +43,8 @@ std::vector<NetworkInterfaceInfo> MachineInterfaces() {
   // One entry per address: merge them per interface name.
   for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
     if (entry->ifa_name == nullptr) continue;
-    auto it = std::find_if(out.begin(), out.end(),
-                           [&](const NetworkInterfaceInfo& i) { return i.name == entry->ifa_name; });
+    auto it =
+        std::find_if(out.begin(), out.end(), [&](const NetworkInterfaceInfo& i) { return i.name == entry->ifa_name; });
     if (it == out.end()) {
       out.push_back(NetworkInterfaceInfo{entry->ifa_name});
       it = out.end() - 1;

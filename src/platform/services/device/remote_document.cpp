@@ -63,7 +63,6 @@ RemoteDocumentText ReadDocumentFile(const std::string& path, double time_limit_s
 
 }  // namespace
 
-
 RemoteDocument ParseRemoteDocument(std::string_view text, std::string_view source) {
   RemoteDocument document;
   Json json;

@@ -59,7 +59,8 @@ RemoteDocumentText Fetch(const std::string& url, long timeout_ms, const std::sha
   curl_easy_cleanup(curl);
 
   if (transfer.too_large) {
-    result.error = url + ": the document is larger than " + std::to_string(HttpRemoteSource::kMaxDocumentBytes) + " bytes";
+    result.error =
+        url + ": the document is larger than " + std::to_string(HttpRemoteSource::kMaxDocumentBytes) + " bytes";
   } else if (code != CURLE_OK) {
     result.error = url + ": " + (error[0] ? std::string(error) : std::string(curl_easy_strerror(code)));
   } else if (status < 200 || status >= 300) {
@@ -75,8 +76,9 @@ RemoteDocumentText Fetch(const std::string& url, long timeout_ms, const std::sha
 
 HttpRemoteSource::HttpRemoteSource(std::string url, double timeout_seconds)
     : url_(std::move(url)),
-      timeout_ms_(std::isfinite(timeout_seconds) && timeout_seconds > 0 ? static_cast<long>(timeout_seconds * 1000)
-                                                                         : static_cast<long>(kDefaultTimeoutSeconds * 1000)) {
+      timeout_ms_(std::isfinite(timeout_seconds) && timeout_seconds > 0
+                      ? static_cast<long>(timeout_seconds * 1000)
+                      : static_cast<long>(kDefaultTimeoutSeconds * 1000)) {
   // Process-wide set-up, once, before any worker runs a transfer.
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });

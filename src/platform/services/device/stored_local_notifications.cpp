@@ -33,8 +33,9 @@ constexpr const char* kGranted = "granted";
 constexpr const char* kDenied = "denied";
 
 StoredNotification ToStored(const LocalNotification& n) {
-  return {n.title,        n.text, n.small_icon, n.large_icon, n.fire_time.civil.ToMillis(), n.fire_time.offset_minutes,
-          n.intent_data, n.channel_id};
+  return {
+      n.title,       n.text,      n.small_icon, n.large_icon, n.fire_time.civil.ToMillis(), n.fire_time.offset_minutes,
+      n.intent_data, n.channel_id};
 }
 
 LocalNotification FromStored(const StoredNotification& s) {

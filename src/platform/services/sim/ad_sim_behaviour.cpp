@@ -75,7 +75,8 @@ AdSimBehaviour::LoadResult AdSimBehaviour::ParseDemo(const std::string& text, co
   if (std::string error = ReadJsonData(text, source, document); !error.empty()) return {nullptr, error};
   if (!(std::isfinite(document.show_seconds) && document.show_seconds > 0))
     return {nullptr, source + ": show_seconds: must be a positive number"};
-  if (std::string error = CheckUnit(document.defaults, "default"); !error.empty()) return {nullptr, source + ": " + error};
+  if (std::string error = CheckUnit(document.defaults, "default"); !error.empty())
+    return {nullptr, source + ": " + error};
   // A listed unit's absent members take the values of "default": read each unit again over a copy of it.
   Json tree;
   ParseJsonText(text, tree);
@@ -83,7 +84,8 @@ AdSimBehaviour::LoadResult AdSimBehaviour::ParseDemo(const std::string& text, co
   for (const auto& [unit, members] : tree["units"].items()) {
     SimDemoUnit settings = document.defaults;
     FromJson(members.dump(), settings);
-    if (std::string error = CheckUnit(settings, "units." + unit); !error.empty()) return {nullptr, source + ": " + error};
+    if (std::string error = CheckUnit(settings, "units." + unit); !error.empty())
+      return {nullptr, source + ": " + error};
     behaviour->demo_units_[unit] = settings;
   }
   behaviour->mode_ = Mode::Demo;

@@ -11,13 +11,13 @@ namespace tw {
 /// How a simulated ad unit answers one load, and how the ad it gives behaves on screen.
 struct SimUnitScript {
   bool fill = true;
-  std::string error = "NO_FILL";  // the error text of a load that does not fill
-  double price = 0.01;            // US dollars per impression
-  double load_delay = 0.2;        // seconds of real time from the request to the answer
-  bool never_answers = false;     // the request is never answered
-  bool show_fails = false;        // the ad loads but fails to show
-  bool close_early = false;       // the player closes the ad before it has run (no reward)
-  double show_seconds = 3;        // how long the placeholder stays on screen
+  std::string error = "NO_FILL";             // the error text of a load that does not fill
+  double price = 0.01;                       // US dollars per impression
+  double load_delay = 0.2;                   // seconds of real time from the request to the answer
+  bool never_answers = false;                // the request is never answered
+  bool show_fails = false;                   // the ad loads but fails to show
+  bool close_early = false;                  // the player closes the ad before it has run (no reward)
+  double show_seconds = 3;                   // how long the placeholder stays on screen
   std::string network_name = "SimExchange";  // who served the ad, as the first network reports it
 };
 

@@ -17,9 +17,12 @@ namespace tw {
 /// Simulation of the auction ad network: loads complete on later frames with answers from the shared ad
 /// behaviour, shows put a full-screen placeholder on screen, and the reward arrives on a thread of its own as on
 /// a device. It keeps the contract of `AuctionAdNetwork`.
-class SimAdNetworkA : public AuctionAdNetwork, public ServiceTicker, public std::enable_shared_from_this<SimAdNetworkA> {
+class SimAdNetworkA : public AuctionAdNetwork,
+                      public ServiceTicker,
+                      public std::enable_shared_from_this<SimAdNetworkA> {
  public:
-  explicit SimAdNetworkA(std::shared_ptr<AdSimBehaviour> behaviour, ConsentGeography geography = ConsentGeography::Other);
+  explicit SimAdNetworkA(std::shared_ptr<AdSimBehaviour> behaviour,
+                         ConsentGeography geography = ConsentGeography::Other);
 
   /// Ticks this network with `world` and delivers its events through that world's queue.
   void Attach(World& world);

@@ -19,7 +19,8 @@ SimFullScreenAdB::SimFullScreenAdB(std::weak_ptr<SimAdNetworkB> network, AdForma
     : network_(std::move(network)), format_(format), unit_(std::move(unit)), answer_(std::move(answer)) {}
 
 std::string SimFullScreenAdB::ResponseInfo() const {
-  return std::string("{\"adapter\":\"SimAdNetworkB\",\"unit\":\"") + unit_ + "\",\"format\":\"" + AdFormatLabel(format_) + "\"}";
+  return std::string("{\"adapter\":\"SimAdNetworkB\",\"unit\":\"") + unit_ + "\",\"format\":\"" +
+         AdFormatLabel(format_) + "\"}";
 }
 
 void SimFullScreenAdB::Show(std::function<void()> on_reward) {

@@ -39,7 +39,8 @@ class SimFullScreenAdB : public UnitFullScreenAd, public std::enable_shared_from
 /// A banner view of the simulated unit network for one unit.
 class SimBannerViewB : public UnitBannerView, public std::enable_shared_from_this<SimBannerViewB> {
  public:
-  SimBannerViewB(std::weak_ptr<SimAdNetworkB> network, std::string unit) : network_(std::move(network)), unit_(std::move(unit)) {}
+  SimBannerViewB(std::weak_ptr<SimAdNetworkB> network, std::string unit)
+      : network_(std::move(network)), unit_(std::move(unit)) {}
 
   void LoadAd(const AdRequest& request) override;
   void Show() override;
@@ -48,7 +49,6 @@ class SimBannerViewB : public UnitBannerView, public std::enable_shared_from_thi
   bool Visible() const { return visible_ && !destroyed_; }
   const AdRequest& LastRequest() const { return last_request_; }
   int Requests() const { return requests_; }
-
 
  private:
   std::weak_ptr<SimAdNetworkB> network_;

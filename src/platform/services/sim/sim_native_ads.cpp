@@ -57,7 +57,10 @@ std::string ToImage(const ImageEntry& entry, const std::string& key, NativeAdIma
 template <>
 struct JsonFields<ImageEntry> {
   static void Describe(JsonRecord<ImageEntry>& r) {
-    r.Field("width", &ImageEntry::width).Field("height", &ImageEntry::height).Field("color", &ImageEntry::color).ExactNames();
+    r.Field("width", &ImageEntry::width)
+        .Field("height", &ImageEntry::height)
+        .Field("color", &ImageEntry::color)
+        .ExactNames();
   }
 };
 
@@ -129,7 +132,8 @@ SimNativeAds::CreativesResult SimNativeAds::ParseCreatives(const std::string& te
     NativeAdCreative creative{entry.headline, entry.body, entry.call_to_action, std::nullopt, {}};
     if (entry.logo.width != kNoLogo || entry.logo.height != kNoLogo) {
       NativeAdImage logo;
-      if (std::string error = ToImage(entry.logo, key + ".logo", logo); !error.empty()) return {{}, source + ": " + error};
+      if (std::string error = ToImage(entry.logo, key + ".logo", logo); !error.empty())
+        return {{}, source + ": " + error};
       creative.ad_choices_logo = logo;
     }
     for (std::size_t j = 0; j < entry.images.size(); ++j) {

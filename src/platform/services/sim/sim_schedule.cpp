@@ -85,7 +85,8 @@ void SimAdScreen::Play(std::weak_ptr<SimSchedule> schedule, SimAdScreen screen, 
     *closing = true;
     const std::uint64_t shown = Current().serial;
     Clear(shown);
-    if (auto pending = schedule.lock()) pending->After(0, [end, shown, paid = rewarded && watched] { end(shown, paid); });
+    if (auto pending = schedule.lock())
+      pending->After(0, [end, shown, paid = rewarded && watched] { end(shown, paid); });
   });
   live->After(0, std::move(opened));
   if (close_early) {

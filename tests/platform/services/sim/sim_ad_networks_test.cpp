@@ -17,8 +17,10 @@ class SimNetworkATest : public WorldFixture {
     network->Attach(world);
     auto& e = network->Events(AdFormat::Rewarded);
     e.Loaded.Add([this](const std::string& u, const AdInfo& i) { events.push_back("loaded " + u + " " + i.format); });
-    e.LoadFailed.Add([this](const std::string& u, const AdError& err) { events.push_back("failed " + u + " " + err.code); });
-    e.DisplayFailed.Add([this](const std::string&, const AdError&, const AdInfo&) { events.push_back("display failed"); });
+    e.LoadFailed.Add(
+        [this](const std::string& u, const AdError& err) { events.push_back("failed " + u + " " + err.code); });
+    e.DisplayFailed.Add(
+        [this](const std::string&, const AdError&, const AdInfo&) { events.push_back("display failed"); });
     e.RevenuePaid.Add([this](const std::string&, const AdInfo& i) { paid.push_back(i.revenue); });
     e.Hidden.Add([this](const std::string&, const AdInfo&) { events.push_back("hidden"); });
     e.RewardReceived.Add([this](const std::string&, const AdInfo&) {
@@ -167,7 +169,8 @@ TEST(SimNetworkB, LoadsCompleteOncePaidInMicrosAndEmptyIdsFail) {
 }
 
 TEST(AdSimBehaviour, DemoFileIsCheckedAndSeeded) {
-  const std::string good = R"({"show_seconds":2,"default":{"fill_rate":0.5},"units":{"u":{"fill_rate":1,"price_min":0.01,"price_max":0.02}}})";
+  const std::string good =
+      R"({"show_seconds":2,"default":{"fill_rate":0.5},"units":{"u":{"fill_rate":1,"price_min":0.01,"price_max":0.02}}})";
   auto a = AdSimBehaviour::ParseDemo(good, "ads_sim.json", 7).behaviour;
   auto b = AdSimBehaviour::ParseDemo(good, "ads_sim.json", 7).behaviour;
   ASSERT_TRUE(a && b);
@@ -208,9 +211,9 @@ TEST(AdSimBehaviour, DemoUnknownUnitFailsAndIsLogged) {
   SimUnitScript cheap = demo->Answer("cheap");
   EXPECT_TRUE(cheap.fill);
   EXPECT_GE(cheap.price, 0.5 - 1e-6);
-  EXPECT_FALSE(AdSimBehaviour::ParseDemo(R"({"default":{"price_min":0.5},"units":{"u":{"price_max":0.1}}})",
-                                         "ads_sim.json", 1)
-                   .behaviour);
+  EXPECT_FALSE(
+      AdSimBehaviour::ParseDemo(R"({"default":{"price_min":0.5},"units":{"u":{"price_max":0.1}}})", "ads_sim.json", 1)
+          .behaviour);
 }
 
 }  // namespace
