@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/prefs/sqlite_prefs.hpp"
-#include "scripted_app_run.hpp"
+#include "scripted_app.hpp"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/prefs/sqlite_prefs.hpp"
@@ -17,20 +15,13 @@ namespace fs = std::filesystem;
 
 // From a fresh data directory: walk to the stern, launch, steer the hook down and right through the sardines
 // until one is caught, and let the hook come home when the rod's dive time is up.
-const fs::path kScript = fs::path(TW_APP_GOLDEN_DIR).parent_path() / "scripts" / "fishing_run.json";
+const fs::path kScript = tw::test::ScriptsDir() / "fishing_run.json";
 
 using tw::test::Shot;
 
 // The hook and its trail among the flock; the catch with its blood and sparkle bursts; the line on the way back;
 // the player again once the hook is home.
 constexpr Shot kShots[] = {{"diving", 860}, {"catch", 930}, {"line_home", 1300}, {"home", 1580}};
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class FishingRunTest : public ::testing::Test {
  protected:
@@ -48,7 +39,7 @@ class FishingRunTest : public ::testing::Test {
 
 TEST_F(FishingRunTest, AScriptedDiveCatchesAFishAndBringsTheHookHome) {
   ASSERT_EQ(Run(), 0);
-  const std::string log = ReadAll(dir / "tidewharf.log");
+  const std::string log = tw::test::ReadText(dir / "tidewharf.log");
   EXPECT_NE(log.find("hook spawn"), std::string::npos) << log;
   EXPECT_NE(log.find("Hit a fish"), std::string::npos) << log;
   EXPECT_EQ(log.find("could not find"), std::string::npos) << log;
@@ -59,7 +50,7 @@ TEST_F(FishingRunTest, AScriptedDiveCatchesAFishAndBringsTheHookHome) {
   EXPECT_EQ(store.store->GetInt("count_fish_caught", 0), 1);
   EXPECT_NE(store.store->GetString("DataInventory", "").find("\"fish_name\":\"Sardine\""), std::string::npos)
       << store.store->GetString("DataInventory", "");
-  const std::string analytics = ReadAll(dir / "analytics.jsonl");
+  const std::string analytics = tw::test::ReadText(dir / "analytics.jsonl");
   EXPECT_NE(analytics.find(R"({"event":"Fishing_11","params":{"fish":"1"}})"), std::string::npos) << analytics;
 
   for (const Shot& shot : kShots) {

@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/prefs/sqlite_prefs.hpp"
@@ -17,7 +15,7 @@ namespace fs = std::filesystem;
 
 // The scripted walk: press beside the resting stick and drag left to the stern (the fishing spot, past the
 // processing table), release, then drag right to the counter and release there.
-const fs::path kScript = fs::path(TW_APP_GOLDEN_DIR).parent_path() / "scripts" / "hub_walk.json";
+const fs::path kScript = tw::test::ScriptsDir() / "hub_walk.json";
 
 using tw::test::Shot;
 
@@ -40,24 +38,12 @@ class HubWalkTest : public ::testing::Test {
 
   int Run() { return tw::test::RunScriptedApp(dir, kScript, 960, kShots); }
 
-  /// The colour of one pixel of a screenshot, as 0xRRGGBB.
-  static unsigned Pixel(SDL_Surface* s, int x, int y) {
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
-    const auto* row = static_cast<const unsigned char*>(rgb->pixels) + y * rgb->pitch;
-    unsigned value = *reinterpret_cast<const unsigned*>(row + x * 4) & 0xffffffu;
-    SDL_FreeSurface(rgb);
-    return value;
-  }
-
   fs::path dir;
 };
 
 TEST_F(HubWalkTest, TheScriptedWalkCrossesTheBoatAndEveryZoneShowsItsOffer) {
   ASSERT_EQ(Run(), 0);
-  std::ifstream log_file(dir / "tidewharf.log");
-  std::stringstream text;
-  text << log_file.rdbuf();
-  const std::string log = text.str();
+  const std::string log = tw::test::RunLog(dir);
   EXPECT_EQ(log.find("hub scene:"), std::string::npos) << log;
   EXPECT_EQ(log.find("sound player:"), std::string::npos) << log;
   EXPECT_EQ(log.find("listener failed"), std::string::npos) << log;
@@ -75,7 +61,7 @@ TEST_F(HubWalkTest, TheScriptedWalkCrossesTheBoatAndEveryZoneShowsItsOffer) {
     // The camera follows the walking player, so the harbour behind moves.
     int differing = 0;
     for (int y = 100; y < 400; y += 20)
-      for (int x = 10; x < 530; x += 20) differing += Pixel(first, x, y) != Pixel(image, x, y);
+      for (int x = 10; x < 530; x += 20) differing += tw::test::Pixel(first, x, y) != tw::test::Pixel(image, x, y);
     EXPECT_GT(differing, 20) << shot.name;
     SDL_FreeSurface(image);
   }

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/prefs/sqlite_prefs.hpp"
+#include "scripted_app.hpp"
 
 namespace {
 
@@ -18,12 +15,9 @@ namespace fs = std::filesystem;
 
 // The scripted run: walk to the processing table with one caught sardine, process it, scrape every scale with
 // slow strokes, stop the marker in the ripe zone and take the dish back to the boat.
-const fs::path kScript = fs::path(TW_APP_GOLDEN_DIR).parent_path() / "scripts" / "processing_run.json";
+const fs::path kScript = tw::test::ScriptsDir() / "processing_run.json";
 
-struct Shot {
-  const char* name;
-  int frame;
-};
+using tw::test::Shot;
 constexpr Shot kShots[] = {{"fish_on_the_board", 800},
                            {"scales_flying", 900},
                            {"cooking_bar", 1345},
@@ -41,23 +35,9 @@ class ProcessingRunTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  int Run() {
-    std::string cmd = "'" + std::string(TW_APP_BINARY) + "' --headless --frames 1700 --ads no-fill --data-dir '" +
-                      dir.string() + "' --input-script '" + kScript.string() + "'";
-    for (const Shot& shot : kShots)
-      cmd += " --screenshot '" + (dir / (std::string(shot.name) + ".png")).string() + "@" + std::to_string(shot.frame) +
-             "'";
-    cmd += " > '" + (dir / "out.txt").string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  int Run() { return tw::test::RunScriptedApp(dir, kScript, 1700, kShots); }
 
-  std::string Log() {
-    std::ifstream file(dir / "tidewharf.log");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
+  std::string Log() { return tw::test::RunLog(dir); }
 
   /// How many of a screenshot's sampled pixels differ from another's.
   static int Differing(SDL_Surface* a, SDL_Surface* b) {

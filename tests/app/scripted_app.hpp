@@ -1,10 +1,13 @@
 #pragma once
 
+#include <SDL_image.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <span>
+#include <sstream>
 #include <string>
 
 namespace tw::test {
@@ -15,8 +18,11 @@ struct Shot {
   int frame;
 };
 
-/// The app run headless for `frames` frames on the data directory `dir` (which must exist), fed `script`, with no
-/// ads filled; its output goes to out.txt there. The exit status, or -1 when it did not exit.
+/// The folder of the committed input scripts.
+inline std::filesystem::path ScriptsDir() { return std::filesystem::path(TW_APP_GOLDEN_DIR).parent_path() / "scripts"; }
+
+/// The app run headless for `frames` frames on the data directory `dir`, fed `script`, with no ads filled; its output
+/// goes to out.txt there. The exit status, or -1 when it did not exit.
 inline int RunScriptedApp(const std::filesystem::path& dir, const std::filesystem::path& script, int frames,
                           std::span<const Shot> shots) {
   std::string cmd = "'" + std::string(TW_APP_BINARY) + "' --headless --frames " + std::to_string(frames) +
@@ -27,6 +33,26 @@ inline int RunScriptedApp(const std::filesystem::path& dir, const std::filesyste
   cmd += " > '" + (dir / "out.txt").string() + "' 2>&1";
   const int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// The whole text of a file the run wrote; empty when it is not there.
+inline std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// The run's log file.
+inline std::string RunLog(const std::filesystem::path& dir) { return ReadText(dir / "tidewharf.log"); }
+
+/// The colour of one pixel of a screenshot, as 0xRRGGBB.
+inline unsigned Pixel(SDL_Surface* s, int x, int y) {
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
+  const auto* row = static_cast<const unsigned char*>(rgb->pixels) + y * rgb->pitch;
+  unsigned value = *reinterpret_cast<const unsigned*>(row + x * 4) & 0xffffffu;
+  SDL_FreeSurface(rgb);
+  return value;
 }
 
 }  // namespace tw::test
