@@ -15,6 +15,9 @@ void PlaceMenus(World& world);
 void PlaceHud(World& world, UIManager& switcher);
 /// The settings popup and the map popup with its native ad panel, on one canvas.
 void PlaceSettingAndMap(World& world, UIManager& switcher);
+/// The fish collection popup on a canvas of its own, the new-fish notice over the harbour and the new-fish badge
+/// on the HUD's collection button (so after the HUD, and before the claim popup, which opens over it).
+void PlaceCollection(World& world, UIManager& switcher);
 /// The claim-money popup and, above it, the coin burst, each on a canvas of its own.
 void PlaceClaimMenu(World& world, UIManager& switcher);
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ads/ads_manager.hpp"
+#include "platform/core/world.hpp"
+#include "platform/prefs/prefs_of.hpp"
 #include "fishing/audio_manager.hpp"
 #include "services/firebase_manager.hpp"
 #include "state/player_stats.hpp"
@@ -11,8 +13,9 @@
 
 namespace tw {
 
-void ClaimMenu::Active(int money, ClaimBy by) {
+void ClaimMenu::Active(int money, ClaimBy by, std::function<void()> on_paid) {
   claim_by = by;
+  on_paid_ = std::move(on_paid);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayCollect();
   money_amount = money;
   if (Node* root = obj_main.Get(); root && !root->ActiveFlag()) root->SetActive(true);
@@ -51,14 +54,20 @@ void ClaimMenu::ClaimMoney() {
   can_claim = false;
   UIManager* ui = UIManager::Instance();
   const int amount = money_amount;
-  auto paid = [amount] {
-    if (PlayerStats* stats = PlayerStats::Instance()) stats->AddFunds(static_cast<float>(amount));
+  auto paid = [amount, on_paid = std::move(on_paid_), &world = GetWorld()] {
+    Pay(world, amount, on_paid);
     if (UIManager* switcher = UIManager::Instance()) switcher->DisableClaimMenu();
   };
   if (ui)
     ui->PoolMoney(static_cast<float>(amount), paid);
   else
     paid();
+}
+
+void ClaimMenu::Pay(World& world, int money, const std::function<void()>& on_paid) {
+  PrefsTransaction together = PrefsTransactionOf(world.Services());
+  if (PlayerStats* stats = PlayerStats::Instance()) stats->AddFunds(static_cast<float>(money));
+  if (on_paid) on_paid();
 }
 
 void ClaimMenu::Deactive() {

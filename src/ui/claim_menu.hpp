@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/core/component.hpp"
@@ -10,6 +11,8 @@
 
 namespace tw {
 
+class World;
+
 /// The claim-money popup: pays money found or earned, behind a forced ad, or doubled behind a rewarded ad. The
 /// coin burst shows the money arriving and the payment is made at its end. Opened and closed only through the
 /// panel switcher, which pauses the game under it.
@@ -17,11 +20,14 @@ class ClaimMenu : public Component {
  public:
   std::string_view TypeName() const override { return "ClaimMenu"; }
 
-  void Active(int money, ClaimBy claim_by);
+  /// `on_paid` runs right after the money is added, in the same write to the store.
+  void Active(int money, ClaimBy claim_by, std::function<void()> on_paid = {});
   void ClaimBtn();
   void ClaimAdsBtn();
   void ClaimMoney();
   void Deactive();
+  /// Adds `money` to the player's money, then runs `on_paid`; both land in the store together.
+  static void Pay(World& world, int money, const std::function<void()>& on_paid);
 
   PopupParts Parts() const { return {obj_main, rect_main, cv_main}; }
 
@@ -32,6 +38,9 @@ class ClaimMenu : public Component {
   int money_amount = 0;
   bool can_claim = false;
   ClaimBy claim_by = ClaimBy::chest;
+
+ private:
+  std::function<void()> on_paid_;
 };
 
 }  // namespace tw

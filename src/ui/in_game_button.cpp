@@ -71,6 +71,13 @@ void InGameButton::SetButtonsUsable(bool usable) {
     if (Button* button = handle.Get()) button->SetInteractable(usable);
 }
 
+void InGameButton::OnCollectionButton() {
+  menu_flow::AfterForcedAd(AddButton::main_collection_open, [] {
+    if (UIManager* ui = UIManager::Instance()) ui->EnableCollectionMenu();
+  });
+  LogButton(ButtonPos::collector);
+}
+
 void InGameButton::OnMapButton() {
   menu_flow::AfterForcedAd(AddButton::main_map_open, [] {
     if (UIManager* ui = UIManager::Instance()) ui->EnableMapMenu();

@@ -8,6 +8,7 @@
 #include "state/data_game_manager.hpp"
 #include "state/player_stats.hpp"
 #include "ui/claim_menu.hpp"
+#include "ui/collection/collection_menu.hpp"
 #include "ui/in_game_button.hpp"
 #include "ui/map_menu.hpp"
 #include "ui/ui_pool_money_manager.hpp"
@@ -50,9 +51,9 @@ void UIManager::ListenTo(DataGameManager& game) {
   game.CollectionNotice.Add(this, &UIManager::ActiveNotiCollection);
 }
 
-// The notice belongs to the collection screen, which the panel switcher opens; until that screen is built there
-// is nothing to show.
-void UIManager::ActiveNotiCollection(const std::string& /*name*/) {}
+void UIManager::ActiveNotiCollection(const std::string& name) {
+  if (CollectionMenu* collection = collection_menu.Get()) collection->CallOpenNoti(name);
+}
 
 void UIManager::Pause() {
   if (GameManager* manager = GameManager::Instance())
@@ -87,21 +88,21 @@ void UIManager::EnsurePanel(const Handle<NativeAdWatcher>& watcher) {
 
 // Two claims can arrive in one step (two chests, or a chest and a customer's bag): opening the second over the
 // first would lose the first amount and take the first claim's pause for the game's own, so it waits.
-void UIManager::EnableClaimMenu(int money, ClaimBy claim_by) {
+void UIManager::EnableClaimMenu(int money, ClaimBy claim_by, std::function<void()> on_paid) {
   ClaimMenu* menu = claim_menu.Get();
   // A hub built without the popup still pays, so nothing found or earned is lost.
   if (!menu) {
-    if (PlayerStats* stats = PlayerStats::Instance()) stats->AddFunds(static_cast<float>(money));
+    ClaimMenu::Pay(GetWorld(), money, on_paid);
     return;
   }
   if (claim_busy_) {
-    claims_.push_back({money, claim_by});
+    claims_.push_back({money, claim_by, std::move(on_paid)});
     return;
   }
   claim_busy_ = true;
   is_pausing = IsPaused();
   Pause();
-  menu->Active(money, claim_by);
+  menu->Active(money, claim_by, std::move(on_paid));
   HidePanel(native_ads_main);
 }
 
@@ -117,9 +118,9 @@ void UIManager::DisableClaimMenu() {
 void UIManager::ClaimClosed() {
   claim_busy_ = false;
   if (claims_.empty()) return;
-  const WaitingClaim next = claims_.front();
+  WaitingClaim next = std::move(claims_.front());
   claims_.pop_front();
-  EnableClaimMenu(next.money, next.claim_by);
+  EnableClaimMenu(next.money, next.claim_by, std::move(next.on_paid));
 }
 
 void UIManager::PoolMoney(float money_add, std::function<void()> then) {
@@ -127,6 +128,19 @@ void UIManager::PoolMoney(float money_add, std::function<void()> then) {
     burst->PoolMoney(money_add, std::move(then));
   else if (then)
     then();
+}
+
+void UIManager::EnableCollectionMenu() {
+  Pause();
+  if (CollectionMenu* collection = collection_menu.Get()) collection->Active();
+  HidePanel(native_ads_main);
+}
+
+void UIManager::DisableCollectionMenu() {
+  Resume();
+  if (CollectionMenu* collection = collection_menu.Get()) collection->Deactive();
+  EnsurePanel(native_ads_main);
+  UnhidePanel(native_ads_main);
 }
 
 void UIManager::EnableSetting() {

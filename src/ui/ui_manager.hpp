@@ -13,6 +13,7 @@
 namespace tw {
 
 class ClaimMenu;
+class CollectionMenu;
 class DataGameManager;
 class InGameButton;
 class MapMenu;
@@ -38,14 +39,17 @@ class UIManager : public Component {
   /// Shows the new-fish notice for a species caught for the first time.
   void ActiveNotiCollection(const std::string& name);
 
+  void EnableCollectionMenu();
+  void DisableCollectionMenu();
   void EnableSetting();
   void DisableSetting();
   void EnableMapMenu();
   void DisableMapMenu();
 
   /// Opens the claim-money popup for `money` found or earned by `claim_by`. A claim that arrives while another
-  /// is open waits its turn and opens once the first has closed.
-  void EnableClaimMenu(int money, ClaimBy claim_by);
+  /// is open waits its turn and opens once the first has closed. `on_paid` runs when the money is paid, in the
+  /// same write, so what the claim pays for is never marked without the money or the other way round.
+  void EnableClaimMenu(int money, ClaimBy claim_by, std::function<void()> on_paid = {});
   /// Ends the claim: resumes the game and brings the main panel back unless the game was paused when it opened.
   void DisableClaimMenu();
   /// The claim popup's close animation has ended: the next waiting claim opens.
@@ -67,6 +71,7 @@ class UIManager : public Component {
   /// The full-screen no-internet overlay; left empty, the watchdog is off.
   Handle<Node> obj_ui_no_internet;
   Handle<InGameButton> in_game_button;
+  Handle<CollectionMenu> collection_menu;
   Handle<MapMenu> map_menu;
   Handle<ClaimMenu> claim_menu;
   Handle<NativeAdWatcher> native_ads_main;
@@ -79,6 +84,7 @@ class UIManager : public Component {
   struct WaitingClaim {
     int money;
     ClaimBy claim_by;
+    std::function<void()> on_paid;
   };
 
   static inline Handle<UIManager> instance;
