@@ -81,7 +81,8 @@ void BuildCell(Node& node) {
   Node& hidden = Stretched(world, look, "Hidden");
   Picture(hidden, "ui/cell_locked.svg").raycast_target = false;
   Image& shadow = FishPicture(world, hidden, {0, 30}, kCellFish);
-  shadow.color = ui_kit::WithAlpha(ui_kit::kInk, 0.85f);
+  // Multiplied into the art, a near-black leaves only the outline of the species.
+  shadow.color = {0.06f, 0.08f, 0.12f, 0.85f};
   cell->image_hide = Handle<Image>(&shadow);
   Label(Element(world, hidden, "Unknown", {0, -81}, {220, 40}), "???", 28, ui_kit::kFoam);
   cell->obj_hide = hidden.GetHandle();

@@ -11,6 +11,8 @@
 #include "platform/render/render_system.hpp"
 #include "state/data_game_manager.hpp"
 #include "ui/claim_menu.hpp"
+#include "ui/collection/collection_menu.hpp"
+#include "ui/popup_animation.hpp"
 #include "ui/ui_manager.hpp"
 
 namespace tw::test {
@@ -51,6 +53,12 @@ class MenusScreensTest : public HubFixture, public ::testing::WithParamInterface
     const std::string file = name + "_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
     EXPECT_TRUE(backend->SaveScreenshot(std::filesystem::path(dir) / (file + ".png"), error)) << error;
   }
+
+  /// Every frame is drawn in software, so long waits go by in long frames; the tweens still end exactly.
+  void Wait(double seconds) { Run(seconds, 0.1); }
+  CollectionMenu& Collection() { return *UIManager::Instance()->collection_menu.Get(); }
+  static constexpr double kCollectionSequence = popup_animation::kSeconds + CollectionMenu::kRevealWaitSeconds +
+                                                CollectionMenu::kCountUpSeconds + 0.1;
 
   OffscreenBackend* backend = nullptr;
 };
@@ -109,6 +117,62 @@ TEST_P(MenusScreensTest, TheHudAndTheSmallPopupsAreWhollyOnScreenAndClose) {
   Run(0.5);
   EXPECT_FALSE(Shown("MapMenu"));
   EXPECT_EQ(world.TimeScale(), 1.0f);
+}
+
+TEST_P(MenusScreensTest, TheCollectionShowsTheShippedDataWithoutWorkaroundsAndPaysItsChests) {
+  StartHub();
+  UIManager::Instance()->EnableMenu();
+  Frames(2);
+  TapOn("CollectionButton");
+  Wait(kCollectionSequence);
+  ASSERT_TRUE(Shown("CollectionPopup"));
+  Keep("collection_empty");
+  for (const char* part : {"Panel", "StarBar", "StarCount", "Grid"}) EXPECT_TRUE(OnScreen(part)) << part;
+  TapOn("CloseButton");
+  Wait(popup_animation::kSeconds + 0.1);
+  EXPECT_FALSE(Shown("CollectionPopup"));
+
+  DataGameManager& game = *DataGameManager::Instance();
+  const auto& fish = game.BaseFishItems();
+  for (size_t i = 0; i < fish.size(); ++i)
+    if (i % 3 != 1) game.AddFishInCollection(fish[i]->displayName);
+  Wait(0.3);
+  Keep("collection_notice");
+  EXPECT_TRUE(Shown("NewFishBadge"));
+  UIManager::Instance()->EnableCollectionMenu();
+  Wait(kCollectionSequence);
+  Keep("collection_some_fish");
+
+  Collection().TestAddCollectionFish();
+  UIManager::Instance()->DisableCollectionMenu();
+  Wait(popup_animation::kSeconds + 0.1);
+  UIManager::Instance()->EnableCollectionMenu();
+  Wait(kCollectionSequence);
+  Named("Content").GetComponent<RectTransform>()->anchor_offset.y = 0;
+  Frames(1);
+  Keep("collection_claimable");
+  EXPECT_EQ(log.Count(LogLevel::Error, CollectionMenu::kDataFault), 0);
+  ASSERT_EQ(Collection().list_item_ui_chest.size(), game.BaseDataRewardCollections().size());
+  float previous = -1;
+  for (const auto& handle : Collection().list_item_ui_chest) {
+    ItemUIChest& chest = *handle.Get();
+    EXPECT_TRUE(chest.can_open) << "every species seen reaches every milestone";
+    const float x = chest.GetNode().GetComponent<RectTransform>()->anchor_offset.x;
+    EXPECT_GT(x, previous) << "the chests stand along the bar in order";
+    previous = x;
+  }
+
+  const float before = game.GetMoney();
+  const int money = Collection().list_item_ui_chest.front().Get()->count_money;
+  TapOn("CollectionChest(Clone)");
+  Wait(0.4);
+  ASSERT_TRUE(Shown("ClaimMenu")) << "the claim opens over the collection";
+  Keep("collection_claim");
+  TapOn("ClaimButton");
+  Wait(3);
+  EXPECT_FLOAT_EQ(game.GetMoney() - before, static_cast<float>(money));
+  EXPECT_TRUE(Shown("CollectionPopup"));
+  EXPECT_EQ(world.TimeScale(), 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenusScreensTest, ::testing::Values(std::pair{540, 960}, std::pair{1600, 900}),
