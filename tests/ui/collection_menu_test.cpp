@@ -150,6 +150,39 @@ TEST_F(CollectionTest, AChestTappedInARunThatEndsBeforeThePaymentIsClaimableAgai
   EXPECT_EQ(Flags(), (std::vector<bool>{true, false, false}));
 }
 
+TEST_F(CollectionTest, AWaitingClaimKeepsWhatItPaysFor) {
+  int paid_for = 0;
+  ui->EnableClaimMenu(50, ClaimBy::chest);
+  ui->EnableClaimMenu(40, ClaimBy::collection, [&] {
+    ++paid_for;
+    EXPECT_FLOAT_EQ(SavedMoney(), 210) << "the money is added first";
+  });
+  Run(0.3);
+  claim->ClaimBtn();
+  RunClaim();
+  EXPECT_EQ(paid_for, 0);
+  ASSERT_TRUE(ClaimShown());
+  Run(0.3);
+  claim->ClaimBtn();
+  RunClaim();
+  EXPECT_EQ(paid_for, 1);
+  EXPECT_FLOAT_EQ(SavedMoney(), 210);
+}
+
+TEST_F(CollectionTest, ReopenedInsideItsCloseTheCollectionStaysUpAndPaused) {
+  Open();
+  Run(kSequence);
+  collection->CloseButton();
+  Run(0.1);
+  Open();
+  Run(0.5);
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(Scale(), 0.0f);
+  EXPECT_TRUE(game->is_pause);
+  Run(kSequence);
+  EXPECT_TRUE(CloseShown());
+}
+
 TEST_F(CollectionTest, MilestonesAddedSinceTheFlagsWereStoredAreClaimableOnce) {
   PrefsOf(world.Services())
       .SetString("DataGame", R"({"Money":120,"First_open":false,"List_star_collected":[true,false,false]})");
