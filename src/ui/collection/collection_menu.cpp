@@ -7,6 +7,7 @@
 #include "platform/core/world.hpp"
 #include "platform/tween/tween.hpp"
 #include "state/data_game_manager.hpp"
+#include "ui/collection/collection_record.hpp"
 #include "ui/collection/fish_sprite.hpp"
 #include "ui/menu_flow.hpp"
 #include "ui/ui_manager.hpp"
@@ -16,15 +17,6 @@ namespace {
 
 // The chests stand on the bar, just above its centre line.
 constexpr float kChestY = 5;
-
-const bool* SeenFlag(const DataGameManager& game, const std::string& name) {
-  return game.GetDataGame().Dic_collect_fish().Find(name);
-}
-
-bool ClaimedFlag(const DataGameManager& game, size_t index) {
-  const auto& flags = game.GetDataGame().List_star_collected();
-  return flags && index < flags->size() && (*flags)[index];
-}
 
 }  // namespace
 
@@ -85,7 +77,8 @@ void CollectionMenu::CreatChestCollection(DataGameManager& game) {
     const DataRewardCollection& milestone = milestones[i];
     const auto& sprites = i + 1 == milestones.size() ? spr_chest_fin : spr_chest_nor;
     const bool reached = count_star_current >= milestone.Count_star();
-    chest->Init(static_cast<int>(i), milestone, sprites[reached ? 1 : 0], reached, ClaimedFlag(game, i));
+    chest->Init(static_cast<int>(i), milestone, sprites[reached ? 1 : 0], reached,
+                ClaimedInRecord(game, static_cast<int>(i)));
     if (auto* rect = node->GetComponent<RectTransform>()) {
       const float x = last > 0 ? length / static_cast<float>(last) * static_cast<float>(milestone.Count_star()) : 0;
       rect->anchor_offset = {x, kChestY};
@@ -111,7 +104,7 @@ void CollectionMenu::CreatListCollectionFish(DataGameManager& game) {
     ItemFishCollection* cell = handle.Get();
     if (!cell) continue;
     if (cell->Clamped()) data_fault_ = true;
-    const bool* seen = SeenFlag(game, cell->Name_fish());
+    const bool* seen = SeenInRecord(game, cell->Name_fish());
     if (seen && *seen)
       cell->Active();
     else
@@ -126,7 +119,7 @@ void CollectionMenu::CollectionFish() {
   for (size_t i = 0; i < list_item_fish_collection.size(); ++i) {
     ItemFishCollection* cell = list_item_fish_collection[i].Get();
     if (!cell) continue;
-    const bool* seen = SeenFlag(*game, cell->Name_fish());
+    const bool* seen = SeenInRecord(*game, cell->Name_fish());
     if (!seen || *seen) continue;
     cell->Collection();
     if (auto fish = game->GetFishItem(cell->Name_fish())) count_star_collect += fish->star;

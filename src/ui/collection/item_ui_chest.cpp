@@ -7,6 +7,7 @@
 
 #include "state/data_game_manager.hpp"
 #include "state/data_reward_collection.hpp"
+#include "ui/collection/collection_record.hpp"
 #include "ui/ui_manager.hpp"
 
 namespace tw {
@@ -16,13 +17,6 @@ namespace {
 int WholeMoney(float money) {
   if (!(money > 0)) return 0;
   return static_cast<int>(std::min(std::trunc(static_cast<double>(money)), static_cast<double>(INT_MAX)));
-}
-
-bool ClaimedInRecord(int index) {
-  const DataGameManager* game = DataGameManager::Instance();
-  if (!game || index < 0) return false;
-  const auto& flags = game->GetDataGame().List_star_collected();
-  return flags && static_cast<size_t>(index) < flags->size() && (*flags)[static_cast<size_t>(index)];
 }
 
 }  // namespace
@@ -52,7 +46,8 @@ void ItemUIChest::CallCanOpen(SpriteRef sprite) {
 
 // The flag is set by the claim's payment, in the same write as the money.
 void ItemUIChest::ClickMe() {
-  if (ClaimedInRecord(index) || !can_open) return;
+  const DataGameManager* game = DataGameManager::Instance();
+  if (!game || ClaimedInRecord(*game, index) || !can_open) return;
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
   can_open = false;
