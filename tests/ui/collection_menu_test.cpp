@@ -259,6 +259,18 @@ TEST_F(CollectionTest, DataTheScreenCannotShowIsWorkedAroundAndReportedOncePerOp
   }
 }
 
+TEST_F(CollectionTest, WithoutTheGameStateThePopupStillClosesAndTheGameRunsOn) {
+  world.Destroy(&DataGameManager::Instance()->GetNode());
+  Frames(1);
+  Open();
+  Run(kSequence);
+  EXPECT_TRUE(CloseShown());
+  collection->CloseButton();
+  Run(popup_animation::kSeconds + 0.05);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(Scale(), 1.0f);
+}
+
 TEST_F(CollectionTest, FirstCatchesShowTheirNoticesOneAfterTheOtherOnRealTime) {
   game->CallPauseGame();
   Catch({"Sardine", "Mackerel", "Sardine"});

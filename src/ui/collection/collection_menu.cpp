@@ -29,8 +29,6 @@ void CollectionMenu::OnFrame() {
 }
 
 void CollectionMenu::Active() {
-  DataGameManager* game = DataGameManager::Instance();
-  if (!game) return;
   // A sequence still running from an earlier opening must not finish over this one.
   reveal_wait_.Kill();
   count_up_.Kill();
@@ -38,9 +36,12 @@ void CollectionMenu::Active() {
   popup_animation::Open(Parts(), [self = Handle<CollectionMenu>(this)] {
     if (CollectionMenu* menu = self.Get()) menu->CollectionFish();
   });
+  DataGameManager* game = DataGameManager::Instance();
+  // Without the game state there is nothing to show, but the popup that paused the game must still close.
+  ShowClose(!game);
+  if (!game) return;
   CreatChestCollection(*game);
   CreatListCollectionFish(*game);
-  ShowClose(false);
   if (data_fault_) Log::Error(kDataFault);
 }
 
