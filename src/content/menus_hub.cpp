@@ -11,6 +11,8 @@ void PlaceMenus(World& world) {
   PlaceHud(world, *switcher);
   PlaceSettingAndMap(world, *switcher);
   PlaceClaimMenu(world, *switcher);
+  PlaceNoAdsOffer(world, *switcher);
+  PlaceNoInternet(world, *switcher);
 }
 
 }  // namespace tw::content
