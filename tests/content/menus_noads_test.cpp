@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "ads/ads_manager.hpp"
-#include "hub_fixture.hpp"
-#include "platform/input/input_system.hpp"
-#include "platform/render/offscreen_backend.hpp"
-#include "platform/render/render_system.hpp"
-#include "platform/services/reachability.hpp"
+#include "fixtures/switched_network.hpp"
+#include "menus_screen_fixture.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
@@ -19,41 +14,11 @@
 namespace tw::test {
 namespace {
 
-/// A network that the test switches on and off.
-class SwitchedNetwork : public Reachability {
- public:
-  NetworkReachability Status() const override {
-    return online ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
-  }
-  bool online = true;
-};
-
 /// The shipped hub drawn offscreen with a network the test switches, to look at the ad-free offer and the
 /// no-internet overlay as a player sees them and to tap them.
-class MenusNoAdsTest : public HubFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+class MenusNoAdsTest : public MenusScreenFixture {
  protected:
-  MenusNoAdsTest() {
-    auto b = std::make_unique<OffscreenBackend>(GetParam().first, GetParam().second);
-    backend = b.get();
-    world.EnsureSystem<RenderSystem>().SetBackend(std::move(b));
-    world.Services().Provide<Reachability>(network);
-  }
-
-  /// A tap at the centre of the named element, delivered at once.
-  void TapOn(const std::string& name) {
-    const ScreenRect r = Named(name).GetComponent<RectTransform>()->GetScreenRect();
-    const Vec2 at{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
-    auto& input = world.EnsureSystem<InputSystem>();
-    input.Apply(world, InputEvent{InputEvent::Type::PointerDown, at, {}});
-    input.Apply(world, InputEvent{InputEvent::Type::PointerUp, at, {}});
-  }
-
-  /// Whether the named element lies wholly inside the window.
-  bool OnScreen(const std::string& name) {
-    const ScreenRect r = Named(name).GetComponent<RectTransform>()->GetScreenRect();
-    const Vec2 size = backend->PixelSize();
-    return r.min.x >= 0 && r.min.y >= 0 && r.max.x <= size.x && r.max.y <= size.y;
-  }
+  MenusNoAdsTest() { world.Services().Provide<Reachability>(network); }
 
   /// Whether the named element covers the whole window.
   bool CoversScreen(const std::string& name) {
@@ -64,16 +29,6 @@ class MenusNoAdsTest : public HubFixture, public ::testing::WithParamInterface<s
 
   bool Usable(const std::string& name) { return Named(name).GetComponent<Button>()->IsInteractable(); }
 
-  /// With TW_MENUS_SHOT_DIR set, keeps the last frame as <dir>/<name>_<width>x<height>.png for a look.
-  void Keep(const std::string& name) {
-    const char* dir = std::getenv("TW_MENUS_SHOT_DIR");
-    if (!dir || !*dir) return;
-    std::string error;
-    const std::string file = name + "_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
-    EXPECT_TRUE(backend->SaveScreenshot(std::filesystem::path(dir) / (file + ".png"), error)) << error;
-  }
-
-  OffscreenBackend* backend = nullptr;
   std::shared_ptr<SwitchedNetwork> network = std::make_shared<SwitchedNetwork>();
 };
 
@@ -141,10 +96,7 @@ TEST_P(MenusNoAdsTest, TheOverlayCoversTheScreenWhileOfflineAndKeepsOutOfAnAdBre
   EXPECT_FALSE(Shown("NoAdsMenu")) << "no press was waiting for the game to run";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MenusNoAdsTest, ::testing::Values(std::pair{540, 960}, std::pair{1600, 900}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, MenusNoAdsTest, MenusWindows(), MenusWindowName);
 
 }  // namespace
 }  // namespace tw::test
