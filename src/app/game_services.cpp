@@ -1,6 +1,9 @@
 #include "app/game_services.hpp"
 
+#include <cstdlib>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "content/ads_content.hpp"
 #include "fishing/haptic_pulse.hpp"
@@ -33,6 +36,15 @@ std::shared_ptr<AdSimBehaviour> AdsBehaviour(const Options& options) {
   return AdSimBehaviour::NoFill();
 }
 
+// TW_OFFLINE=1 lets a scripted run of the whole game see the machine without a network, to drive the no-internet
+// overlay; it is a test switch, not a setting.
+std::shared_ptr<Reachability> MachineReachability() {
+  const char* offline = std::getenv("TW_OFFLINE");
+  if (offline && std::string_view(offline) == "1")
+    return std::make_shared<InterfaceReachability>([] { return std::vector<NetworkInterfaceInfo>{}; });
+  return std::make_shared<InterfaceReachability>();
+}
+
 }  // namespace
 
 bool ProvideGameServices(World& world, const Options& options, const std::filesystem::path& data_dir,
@@ -50,7 +62,7 @@ bool ProvideGameServices(World& world, const Options& options, const std::filesy
   else
     Log::Error(analytics.error);  // the game runs on; its events are dropped
   services.Provide<LocalClock>(std::make_shared<SystemLocalClock>());
-  services.Provide<Reachability>(std::make_shared<InterfaceReachability>());
+  services.Provide<Reachability>(MachineReachability());
 
   const std::string remote =
       options.remote_config.empty() ? content::DefaultRemoteConfigPath().string() : options.remote_config;

@@ -53,6 +53,10 @@ void PlaceHud(World& world, UIManager& switcher) {
   Button& map = RoundButton(world, hud, "MapButton", "ui/btn_map.svg", -240);
   Button& collection = RoundButton(world, hud, "CollectionButton", "ui/btn_collection.svg", -430);
   Button& shop = RoundButton(world, hud, "ShopButton", "ui/btn_shop.svg", -620);
+  Node& no_ads = Anchored(world, hud, "NoAdsButton", kTopRight, {-40, -810}, {160, 160});
+  Picture(no_ads, "ui/no_ads.svg");
+  auto* no_ads_button = no_ads.AddComponent<Button>();
+  no_ads_button->on_click.Add(buttons, &InGameButton::OnNoAdsButton);
   pause.on_click.Add(buttons, &InGameButton::OnSettingButton);
   map.on_click.Add(buttons, &InGameButton::OnMapButton);
   collection.on_click.Add(buttons, &InGameButton::OnCollectionButton);
@@ -70,6 +74,7 @@ void PlaceHud(World& world, UIManager& switcher) {
   buttons->collectionButton = Handle<Button>(&collection);
   buttons->mapButton = Handle<Button>(&map);
   buttons->pauseButton = Handle<Button>(&pause);
+  buttons->noAdsButton = Handle<Button>(no_ads_button);
   buttons->instructions = instructions.GetHandle();
   switcher.in_game_button = Handle<InGameButton>(buttons);
 

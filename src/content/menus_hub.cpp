@@ -12,6 +12,8 @@ void PlaceMenus(World& world) {
   PlaceSettingAndMap(world, *switcher);
   PlaceCollection(world, *switcher);
   PlaceClaimMenu(world, *switcher);
+  PlaceNoAdsOffer(world, *switcher);
+  PlaceNoInternet(world, *switcher);
 }
 
 }  // namespace tw::content

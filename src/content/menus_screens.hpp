@@ -20,6 +20,10 @@ void PlaceSettingAndMap(World& world, UIManager& switcher);
 void PlaceCollection(World& world, UIManager& switcher);
 /// The claim-money popup and, above it, the coin burst, each on a canvas of its own.
 void PlaceClaimMenu(World& world, UIManager& switcher);
+/// The ad-free offer popup on a canvas of its own.
+void PlaceNoAdsOffer(World& world, UIManager& switcher);
+/// The full-screen no-internet overlay, above every popup, hidden until the watchdog shows it.
+void PlaceNoInternet(World& world, UIManager& switcher);
 
 /// The title overlay over the harbour: the logo and Play on a canvas above the HUD, the camera resting on the boat.
 void PlaceTitle(World& world);

@@ -67,7 +67,7 @@ void InGameButton::DisableFishingButton() {
 }
 
 void InGameButton::SetButtonsUsable(bool usable) {
-  for (const Handle<Button>& handle : {shopButton, collectionButton, mapButton, pauseButton})
+  for (const Handle<Button>& handle : {shopButton, collectionButton, mapButton, pauseButton, noAdsButton})
     if (Button* button = handle.Get()) button->SetInteractable(usable);
 }
 
@@ -92,5 +92,10 @@ void InGameButton::OnSettingButton() {
 }
 
 void InGameButton::OnExitButtonPress() { GetWorld().RequestQuit(); }
+
+void InGameButton::OnNoAdsButton() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayClick();
+  if (UIManager* ui = UIManager::Instance()) ui->ActiveUINoads();
+}
 
 }  // namespace tw

@@ -34,11 +34,15 @@ class InGameButton : public Component {
   void OnMapButton();
   void OnSettingButton();
   void OnExitButtonPress();
+  /// Opens the ad-free offer. There is no forced ad in front of it: the offer is itself a way to be rid of them.
+  void OnNoAdsButton();
 
   Handle<Button> shopButton;
   Handle<Button> collectionButton;
   Handle<Button> mapButton;
   Handle<Button> pauseButton;
+  /// Opens the ad-free offer; usable and unusable together with the four popup buttons.
+  Handle<Button> noAdsButton;
   Handle<Text> moneyText;
   Handle<Text> fishText;
   Handle<Text> scaledText;

@@ -16,35 +16,35 @@ void KillRunning(RectTransform* rect, CanvasGroup* group) {
 
 }  // namespace
 
-void Open(const PopupParts& parts, std::function<void()> opened) {
+void Open(const PopupParts& parts, std::function<void()> opened, PopupEases eases) {
   if (Node* root = parts.obj_main.Get(); root && !root->ActiveFlag()) root->SetActive(true);
   RectTransform* rect = parts.rect_main.Get();
   CanvasGroup* group = parts.cv_main.Get();
   KillRunning(rect, group);
   if (group) {
     group->SetAlpha(0);
-    UiTween::Alpha(group, 1, kSeconds).SetEase(Ease::OutBack).SetRealTime();
+    UiTween::Alpha(group, 1, kSeconds).SetEase(eases.open_fade).SetRealTime();
   }
   if (rect) {
     rect->SetScale({kClosedScale, kClosedScale});
-    TweenHandle grow = UiTween::Scale(rect, {1, 1}, kSeconds).SetEase(Ease::OutBack).SetRealTime();
+    TweenHandle grow = UiTween::Scale(rect, {1, 1}, kSeconds).SetEase(eases.open_scale).SetRealTime();
     if (opened) grow.OnComplete(std::move(opened));
   } else if (opened) {
     opened();
   }
 }
 
-void Close(const PopupParts& parts, std::function<void()> closed) {
+void Close(const PopupParts& parts, std::function<void()> closed, PopupEases eases) {
   RectTransform* rect = parts.rect_main.Get();
   CanvasGroup* group = parts.cv_main.Get();
   KillRunning(rect, group);
-  if (rect) UiTween::Scale(rect, {kClosedScale, kClosedScale}, kSeconds).SetEase(Ease::Linear).SetRealTime();
+  if (rect) UiTween::Scale(rect, {kClosedScale, kClosedScale}, kSeconds).SetEase(eases.close_scale).SetRealTime();
   auto finish = [root = parts.obj_main, closed = std::move(closed)] {
     if (Node* node = root.Get()) node->SetActive(false);
     if (closed) closed();
   };
   if (group)
-    UiTween::Alpha(group, 0, kSeconds).SetEase(Ease::Linear).SetRealTime().OnComplete(std::move(finish));
+    UiTween::Alpha(group, 0, kSeconds).SetEase(eases.close_fade).SetRealTime().OnComplete(std::move(finish));
   else
     finish();
 }

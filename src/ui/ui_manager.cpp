@@ -11,6 +11,7 @@
 #include "ui/collection/collection_menu.hpp"
 #include "ui/in_game_button.hpp"
 #include "ui/map_menu.hpp"
+#include "ui/noads/ui_no_ads_manager.hpp"
 #include "ui/ui_pool_money_manager.hpp"
 #include "ui/ui_setting_manager.hpp"
 
@@ -170,6 +171,29 @@ void UIManager::DisableMapMenu() {
   HidePanel(native_ads_map);
   UnhidePanel(native_ads_main);
   EnsurePanel(native_ads_main);
+}
+
+// A second request while the first still waits for the game to run would open the offer again right after the
+// player has closed it.
+void UIManager::ActiveUINoads() {
+  if (noads_open_ || IsRoutineRunning(noads_opening_)) return;
+  noads_opening_ = StartRoutine(CallActiveNoads());
+}
+
+Routine UIManager::CallActiveNoads() {
+  while (IsPaused()) co_await NextFrame{};
+  UINoAdsManager* offer = ui_no_ads_manager.Get();
+  // A pause with no offer to close it would hold the game for good.
+  if (!offer) co_return;
+  noads_open_ = true;
+  Pause();
+  offer->Active();
+}
+
+void UIManager::DeactiveUINoads() {
+  noads_open_ = false;
+  Resume();
+  if (UINoAdsManager* offer = ui_no_ads_manager.Get()) offer->Deactive();
 }
 
 void UIManager::EnableMenu() {

@@ -19,6 +19,7 @@ class InGameButton;
 class MapMenu;
 class NativeAdWatcher;
 class UIPoolMoneyManager;
+class UINoAdsManager;
 class UISettingManager;
 
 /// The hub's panel switcher: every popup opens and closes through it, so that the game is paused and the main
@@ -58,6 +59,12 @@ class UIManager : public Component {
   bool ClaimBusy() const { return claim_busy_; }
   size_t QueuedClaims() const { return claims_.size(); }
 
+  /// Opens the ad-free offer as soon as no other popup or pause holds the game. A request while one is already
+  /// waiting, or while the offer is up, is the same request: the offer opens once.
+  void ActiveUINoads();
+  /// Closes the offer and resumes the game; it touches no native panel.
+  void DeactiveUINoads();
+
   void PoolMoney(float money_add, std::function<void()> then);
   void EnableMenu();
   void EnableFishingButton();
@@ -74,6 +81,7 @@ class UIManager : public Component {
   Handle<CollectionMenu> collection_menu;
   Handle<MapMenu> map_menu;
   Handle<ClaimMenu> claim_menu;
+  Handle<UINoAdsManager> ui_no_ads_manager;
   Handle<NativeAdWatcher> native_ads_main;
   Handle<NativeAdWatcher> native_ads_map;
   Handle<UIPoolMoneyManager> ui_pool_money_manager;
@@ -89,6 +97,7 @@ class UIManager : public Component {
 
   static inline Handle<UIManager> instance;
 
+  Routine CallActiveNoads();
   void Pause();
   void Resume();
   bool IsPaused() const;
@@ -99,6 +108,8 @@ class UIManager : public Component {
   Handle<DataGameManager> game_;
   std::deque<WaitingClaim> claims_;
   bool claim_busy_ = false;
+  RoutineHandle noads_opening_;
+  bool noads_open_ = false;
 };
 
 }  // namespace tw

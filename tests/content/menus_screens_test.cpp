@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "hub_fixture.hpp"
-#include "platform/input/input_system.hpp"
-#include "platform/render/offscreen_backend.hpp"
-#include "platform/render/render_system.hpp"
+#include "menus_screen_fixture.hpp"
 #include "state/data_game_manager.hpp"
 #include "ui/claim_menu.hpp"
 #include "ui/collection/collection_menu.hpp"
@@ -18,49 +12,13 @@
 namespace tw::test {
 namespace {
 
-/// The shipped hub drawn offscreen, to look at the menus as a player sees them and to tap them.
-class MenusScreensTest : public HubFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+class MenusScreensTest : public MenusScreenFixture {
  protected:
-  MenusScreensTest() {
-    auto b = std::make_unique<OffscreenBackend>(GetParam().first, GetParam().second);
-    backend = b.get();
-    world.EnsureSystem<RenderSystem>().SetBackend(std::move(b));
-  }
-
-  /// A tap at the centre of the named element, delivered at once.
-  void TapOn(const std::string& name) {
-    auto* rect = Named(name).GetComponent<RectTransform>();
-    ASSERT_NE(rect, nullptr) << name;
-    const ScreenRect r = rect->GetScreenRect();
-    const Vec2 at{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
-    auto& input = world.EnsureSystem<InputSystem>();
-    input.Apply(world, InputEvent{InputEvent::Type::PointerDown, at, {}});
-    input.Apply(world, InputEvent{InputEvent::Type::PointerUp, at, {}});
-  }
-
-  /// Whether the named element lies wholly inside the window.
-  bool OnScreen(const std::string& name) {
-    const ScreenRect r = Named(name).GetComponent<RectTransform>()->GetScreenRect();
-    const Vec2 size = backend->PixelSize();
-    return r.min.x >= 0 && r.min.y >= 0 && r.max.x <= size.x && r.max.y <= size.y;
-  }
-
-  /// With TW_MENUS_SHOT_DIR set, keeps the last frame as <dir>/<name>_<width>x<height>.png for a look.
-  void Keep(const std::string& name) {
-    const char* dir = std::getenv("TW_MENUS_SHOT_DIR");
-    if (!dir || !*dir) return;
-    std::string error;
-    const std::string file = name + "_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
-    EXPECT_TRUE(backend->SaveScreenshot(std::filesystem::path(dir) / (file + ".png"), error)) << error;
-  }
-
   /// Every frame is drawn in software, so long waits go by in long frames; the tweens still end exactly.
   void Wait(double seconds) { Run(seconds, 0.1); }
   CollectionMenu& Collection() { return *UIManager::Instance()->collection_menu.Get(); }
   static constexpr double kCollectionSequence = popup_animation::kSeconds + CollectionMenu::kRevealWaitSeconds +
                                                 CollectionMenu::kCountUpSeconds + 0.1;
-
-  OffscreenBackend* backend = nullptr;
 };
 
 TEST_P(MenusScreensTest, TheClaimPopupIsWhollyOnScreenAndItsButtonPays) {
@@ -175,10 +133,7 @@ TEST_P(MenusScreensTest, TheCollectionShowsTheShippedDataWithoutWorkaroundsAndPa
   EXPECT_EQ(world.TimeScale(), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MenusScreensTest, ::testing::Values(std::pair{540, 960}, std::pair{1600, 900}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, MenusScreensTest, MenusWindows(), MenusWindowName);
 
 }  // namespace
 }  // namespace tw::test

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "fixtures/switched_network.hpp"
 #include "menus_fixture.hpp"
-#include "platform/services/reachability.hpp"
 
 namespace tw::test {
 namespace {
@@ -139,15 +139,6 @@ TEST_F(SwitcherTest, ThePopupAnimationRunsOnRealTimeAndEndsWithItsFinalValues) {
   EXPECT_FLOAT_EQ(setting->cv_main.Get()->Alpha(), 0);
   EXPECT_FLOAT_EQ(setting->rect_main.Get()->Scale().x, 1.5f);
 }
-
-/// A network that the test switches on and off.
-class SwitchedNetwork : public Reachability {
- public:
-  NetworkReachability Status() const override {
-    return online ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
-  }
-  bool online = true;
-};
 
 class WatchdogTest : public SwitcherTest {
  protected:
