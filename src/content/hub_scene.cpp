@@ -11,7 +11,6 @@
 #include "content/menus_screens.hpp"
 #include "content/scenes.hpp"
 #include "content/sea_content.hpp"
-#include "content/sea_play_start.hpp"
 #include "fishing/background_map_move.hpp"
 #include "fishing/camera_manager.hpp"
 #include "fishing/control_button.hpp"
@@ -293,7 +292,6 @@ Boat PlaceBoat(World& world, const HubSettings& s, const AnimationStackData& sta
   b.zones_watcher->scalingIndicator = b.indicators[1];
   b.zones_watcher->feedingIndicator = b.indicators[2];
   Placed(world, "FishingSounds", {}, b.boat).AddComponent<FishingSoundClips>();
-  launcher.AddComponent<SeaPlayStart>()->hookLauncher = Handle<HookLauncherPort>(b.launcher);
   return b;
 }
 
@@ -410,16 +408,28 @@ void PlaceTutorial(World& world, const HubSettings& s, Node& hub_canvas) {
   }
 }
 
+// The HUD is usable only while the launcher is idle: a dive always leaves through `Firing`.
+void SwitchHudWithLauncher(HookLauncher& launcher) {
+  const Handle<HookLauncher> owner(&launcher);
+  launcher.enterIdleStateEvent.Add(owner, [] {
+    if (UIManager* menus = UIManager::Instance()) menus->EnableFishingButton();
+  });
+  launcher.enterFiringStateEvent.Add(owner, [] {
+    if (UIManager* menus = UIManager::Instance()) menus->DisableFishingButton();
+  });
+}
+
 }  // namespace
 
-void PlaceHub(World& world, const HubSettings& settings, const AnimationStackData& player_stack) {
+void PlaceHub(World& world, const HubSettings& settings, const AnimationStackData& player_stack, const SeaData& sea) {
   RegisterTemplates(world);
-  RegisterSeaTemplates(world);
+  RegisterSeaTemplates(world, sea);
   PlaceBackground(world, settings);
-  PlaceSea(world, [](int money) {
+  PlaceSea(world, sea, [](int money) {
     if (UIManager* menus = UIManager::Instance()) menus->EnableClaimMenu(money, ClaimBy::chest);
   });
   const Boat boat = PlaceBoat(world, settings, player_stack);
+  SwitchHudWithLauncher(*boat.launcher);
   PlaceManagers(world, settings, boat);
   const Controls controls = PlaceControls(world, settings, boat);
   PlaceTutorial(world, settings, *controls.hub_canvas);
@@ -435,7 +445,9 @@ bool PlaceHub(World& world, const std::filesystem::path& assets_dir) {
     world.RequestQuit();
     return false;
   }
-  PlaceHub(world, *settings, stack.data);
+  const std::optional<SeaData> sea = LoadSeaDataOrQuit(world, assets_dir, "hub scene");
+  if (!sea) return false;
+  PlaceHub(world, *settings, stack.data, *sea);
   return true;
 }
 

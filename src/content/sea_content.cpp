@@ -33,37 +33,9 @@ namespace {
 using namespace sea_layers;
 
 constexpr float kPixelsPerUnit = 100;
-// The sea between the hub's top and bottom markers, in twelve bands of one species each.
-constexpr float kSeaTop = -1.2f;
-constexpr float kSeaBottom = -40;
-constexpr int kBands = 12;
-constexpr float kBand = (kSeaTop - kSeaBottom) / kBands;
 
 // Sorting: obstacles behind the fish, the hook and its line in front of them, all under the near sea's crests.
 enum Order { kRockOrder = -5, kFishOrder = 2, kLine = 3, kHookOrder = 4 };
-
-struct Species {
-  const char* name;
-  const char* art;
-  Vec2 size;  // pixels of the swim art, head along +x
-  int band;
-  int health;
-  float speed;
-};
-constexpr Species kSpecies[] = {
-    {"Sardine", "fish/sardine_swim.svg", {170, 66}, 1, 1, 2.0f},
-    {"Anchovy", "fish/anchovy_swim.svg", {160, 60}, 2, 2, 2.2f},
-    {"Mackerel", "fish/mackerel_swim.svg", {220, 80}, 3, 4, 2.4f},
-    {"Herring", "fish/herring_swim.svg", {210, 80}, 4, 4, 2.4f},
-    {"Sea Bream", "fish/sea_bream_swim.svg", {230, 140}, 5, 6, 2.2f},
-    {"Red Snapper", "fish/red_snapper_swim.svg", {250, 140}, 6, 8, 2.0f},
-    {"Salmon", "fish/salmon_swim.svg", {280, 110}, 7, 10, 2.6f},
-    {"Pufferfish", "fish/pufferfish_swim.svg", {200, 180}, 8, 10, 1.4f},
-    {"Squid", "fish/squid_swim.svg", {260, 120}, 9, 14, 2.0f},
-    {"Tuna", "fish/tuna_swim.svg", {330, 198}, 10, 18, 3.0f},
-    {"Grouper", "fish/grouper_swim.svg", {320, 200}, 11, 20, 1.6f},
-    {"Swordfish", "fish/swordfish_swim.svg", {420, 208}, 12, 28, 3.4f},
-};
 
 struct Hook {
   const char* template_name;
@@ -79,28 +51,6 @@ constexpr Hook kHooks[] = {
     {"hook_golden", "gear/hook_golden.svg", {120, 180}, true},
 };
 
-// Each spawner keeps two neighbouring bands populated.
-constexpr int kFishPerSpawner = 5;
-
-struct Rock {
-  const char* art;
-  Vec2 at;
-  Vec2 size;  // pixels
-};
-constexpr Rock kRocks[] = {
-    {"fishing/rock.svg", {-5.5f, -9.5f}, {240, 160}},  {"fishing/coral.svg", {4.5f, -14}, {220, 220}},
-    {"fishing/rock_large.svg", {-3, -21}, {400, 260}}, {"fishing/tyre.svg", {6, -26}, {200, 150}},
-    {"fishing/anchor.svg", {-6.5f, -31}, {200, 240}},  {"fishing/rock_large.svg", {3.5f, -36}, {400, 260}},
-};
-
-struct Chest {
-  int index;
-  Vec2 at;
-  int money;
-  float respawn_minutes;
-};
-constexpr Chest kChests[] = {{0, {7.5f, -7}, 50, 5}, {1, {-7.5f, -18}, 150, 10}, {2, {7, -33}, 400, 20}};
-
 Node& Placed(World& world, const std::string& name, Vec2 at, Node* parent = nullptr) {
   Node* node = world.CreateNode(name, parent);
   node->SetLocalPosition(at);
@@ -114,8 +64,8 @@ SpriteRenderer& Picture(Node& node, const std::string& art, int order) {
   return *sprite;
 }
 
-std::string TemplateName(const Species& s) {
-  std::string name = std::string("fish_") + s.name;
+std::string TemplateName(const std::string& species) {
+  std::string name = "fish_" + species;
   std::replace(name.begin(), name.end(), ' ', '_');
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
   return name;
@@ -128,11 +78,11 @@ std::shared_ptr<const FishItem> CatalogueFish(const std::string& name) {
   return nullptr;
 }
 
-void BuildFish(Node& node, const Species& s) {
+void BuildFish(Node& node, const SeaSpecies& s) {
   World& world = node.GetWorld();
   node.SetTag("Fish");
   node.SetLayer(kFish);
-  const Vec2 size = s.size / kPixelsPerUnit;
+  const Vec2 size = Vec2{s.width, s.height} / kPixelsPerUnit;
   auto* body = node.AddComponent<CircleCollider2D>();
   body->SetRadius(size.y / 2);
   body->SetTrigger(true);
@@ -141,7 +91,7 @@ void BuildFish(Node& node, const Species& s) {
   // The art's head is along its +x; the fish's heading is its up, so the body is turned a quarter round.
   Node& look = Placed(world, "Body", {}, &node);
   look.SetLocalRotation(90);
-  SpriteRenderer& sprite = Picture(look, std::string(s.art), kFishOrder);
+  SpriteRenderer& sprite = Picture(look, s.art, kFishOrder);
   Node& head = Placed(world, "Head", {0, size.x / 2}, &node);
 
   movement->fish_health = Handle<FishHealth>(health);
@@ -154,7 +104,7 @@ void BuildFish(Node& node, const Species& s) {
   movement->trs_ray = head.GetHandle();
 
   health->fishItem = CatalogueFish(s.name);
-  if (!health->fishItem) Log::Error(std::string("sea: the catalogue has no fish \"") + s.name + "\"");
+  if (!health->fishItem) Log::Error("sea: the catalogue has no fish \"" + s.name + "\"");
   health->MaxHealth = s.health;
   health->currentHealth = s.health;
   health->spriteRenderer = Handle<SpriteRenderer>(&sprite);
@@ -217,45 +167,35 @@ void BuildHook(Node& node, const Hook& h) {
   line->order_in_layer = kLine;
 }
 
-void PlaceSolid(World& world, const std::string& name, Vec2 at, Vec2 size, const std::string& art) {
-  Node& node = Placed(world, name, at);
-  node.SetLayer(kObstacle);
-  node.AddComponent<BoxCollider2D>()->SetSize(size);
-  if (!art.empty()) Picture(node, art, kRockOrder);
-}
-
 }  // namespace
 
-void RegisterSeaTemplates(World& world) {
-  for (const Species& s : kSpecies)
-    world.Templates().Register(TemplateName(s), [&s](Node& node) { BuildFish(node, s); });
+void RegisterSeaTemplates(World& world, const SeaData& sea) {
+  for (const SeaSpecies& s : sea.species)
+    world.Templates().Register(TemplateName(s.name), [s](Node& node) { BuildFish(node, s); });
   for (const Hook& h : kHooks) world.Templates().Register(h.template_name, [&h](Node& node) { BuildHook(node, h); });
 }
 
-void PlaceSea(World& world, std::function<void(int money)> claim_menu) {
+void PlaceSea(World& world, const SeaData& sea, std::function<void(int money)> claim_menu) {
   Node& fishes = Placed(world, "Fishes", {});
-  for (int first = 0; first < kBands; first += 2) {
-    const float top = kSeaTop - kBand * static_cast<float>(first);
-    Node& area = Placed(world, "FishSpawner" + std::to_string(first / 2), {0, top - kBand});
-    area.AddComponent<BoxCollider2D>()->SetSize({16, kBand * 2 - 0.6f});
+  for (std::size_t i = 0; i < sea.spawners.size(); ++i) {
+    const SeaSpawner& s = sea.spawners[i];
+    Node& area = Placed(world, "FishSpawner" + std::to_string(i), {s.x, s.y});
+    area.AddComponent<BoxCollider2D>()->SetSize({s.width, s.height});
     // The box is only read for its bounds: it must not meet the hook or the fish.
     area.GetComponent<BoxCollider2D>()->SetEnabled(false);
     auto* spawner = area.AddComponent<GameObjectSpawner>();
-    spawner->maximumInstance = kFishPerSpawner;
-    spawner->gameObjectsToSpawn = {TemplateName(kSpecies[first]), TemplateName(kSpecies[first + 1])};
+    spawner->maximumInstance = s.maximumInstance;
+    for (const std::string& species : s.species) spawner->gameObjectsToSpawn.push_back(TemplateName(species));
     spawner->parentFishSpawning = fishes.GetHandle();
   }
-  for (std::size_t i = 0; i < std::size(kRocks); ++i) {
-    const Rock& r = kRocks[i];
-    PlaceSolid(world, "Rock" + std::to_string(i), r.at, r.size / kPixelsPerUnit * 0.8f, r.art);
+  for (const SeaObstacle& o : sea.obstacles) {
+    Node& node = Placed(world, o.name, {o.x, o.y});
+    node.SetLayer(kObstacle);
+    node.AddComponent<BoxCollider2D>()->SetSize({o.width, o.height});
+    if (!o.art.empty()) Picture(node, o.art, kRockOrder);
   }
-  const float height = kSeaTop - kSeaBottom;
-  const float middle = (kSeaTop + kSeaBottom) / 2;
-  PlaceSolid(world, "WallLeft", {-10.8f, middle}, {1.6f, height}, "");
-  PlaceSolid(world, "WallRight", {10.8f, middle}, {1.6f, height}, "");
-  PlaceSolid(world, "SeaFloor", {0, kSeaBottom - 0.8f}, {24, 1.6f}, "");
-  for (const Chest& c : kChests) {
-    Node& place = Placed(world, "Chest" + std::to_string(c.index), c.at);
+  for (const SeaChest& c : sea.chests) {
+    Node& place = Placed(world, "Chest" + std::to_string(c.index), {c.x, c.y});
     auto* manager = place.AddComponent<ChestManager>();
     Node& lid = Placed(world, "ItemChest", {}, &place);
     Picture(lid, "fishing/chest_closed.svg", kRockOrder + 1);
@@ -267,7 +207,7 @@ void PlaceSea(World& world, std::function<void(int money)> claim_menu) {
     chest->money_amount = c.money;
     manager->item_chest = Handle<ItemChest>(chest);
     manager->index = c.index;
-    manager->time_respawn = c.respawn_minutes;
+    manager->time_respawn = c.respawnMinutes;
     manager->claimMenu = claim_menu;
   }
 }

@@ -1,6 +1,7 @@
 #include "state/authored_data.hpp"
 
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "platform/json/data_checker.hpp"
@@ -212,6 +213,10 @@ std::vector<std::shared_ptr<const T>> Shared(const std::vector<T>& definitions) 
 // Each loader reads one file, checks its rules and, only when the whole file is good, fills its part of `data`.
 // The error names the file and the key: from the reader for text and types, from the checker for the rules.
 
+// A returning hook lands when it comes within 0.3 of the boat, tested once a frame: at 30 fps it must not travel
+// more than twice that per frame, or it can swing past the boat for ever.
+constexpr int kMaxRetractionSpeed = 18;
+
 bool LoadLadders(const std::filesystem::path& path, AuthoredData& data, std::string& error) {
   LaddersFile file;
   if (error = ReadJsonDataFile(path, file); !error.empty()) return false;
@@ -226,6 +231,9 @@ bool LoadLadders(const std::filesystem::path& path, AuthoredData& data, std::str
   CheckLadder(check, "BaseRodUpgrades", file.BaseRodUpgrades, [&](const std::string& key, const RodItem& rod) {
     check.AtLeast(key + ".maxDepthTime", rod.maxDepthTime, 1);
     check.AtLeast(key + ".retractionSpeed", rod.retractionSpeed, 1);
+    if (rod.retractionSpeed > kMaxRetractionSpeed)
+      check.Fail(key + ".retractionSpeed", "must be at most " + std::to_string(kMaxRetractionSpeed) +
+                                               " (faster, a returning hook can jump past the boat in one frame)");
     check.AtLeast(key + ".speed", rod.speed, 1);
   });
   CheckLadder(check, "BaseKnifeUpgrades", file.BaseKnifeUpgrades, [&](const std::string& key, const Knife& knife) {

@@ -13,15 +13,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// From a fresh data directory: walk to the stern, launch, steer the hook down and right through the sardines
-// until one is caught, and let the hook come home when the rod's dive time is up.
+// From a fresh data directory: press Play, walk to the stern, launch, steer the hook down into the sardines' band
+// and right along it until one is caught, turn up out of the flock, and let the hook come home when the rod's dive
+// time is up.
 const fs::path kScript = tw::test::ScriptsDir() / "fishing_run.json";
 
 using tw::test::Shot;
 
 // The hook and its trail among the flock; the catch with its blood and sparkle bursts; the line on the way back;
 // the player again once the hook is home.
-constexpr Shot kShots[] = {{"diving", 860}, {"catch", 930}, {"line_home", 1300}, {"home", 1580}};
+constexpr Shot kShots[] = {{"diving", 860}, {"catch", 1145}, {"line_home", 1300}, {"home", 1580}};
 
 class FishingRunTest : public ::testing::Test {
  protected:

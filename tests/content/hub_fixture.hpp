@@ -8,6 +8,7 @@
 #include "content/game_state_content.hpp"
 #include "content/hub_audio_content.hpp"
 #include "content/hub_scene.hpp"
+#include "content/menus_screens.hpp"
 #include "fishing/control_button.hpp"
 #include "fishing/customer_counter.hpp"
 #include "fishing/game_manager.hpp"
@@ -21,6 +22,7 @@
 #include "platform/prefs/memory_prefs.hpp"
 #include "state/fish_item.hpp"
 #include "state/player_inventory.hpp"
+#include "ui/main_menu.hpp"
 
 namespace tw::test {
 
@@ -49,16 +51,24 @@ class HubFixture : public WorldFixture {
     world.Scenes().Register(1, "1_Hub World", [](World& w) {
       content::PlaceHubGameState(w);
       content::PlaceHub(w, content::DefaultAssetsDir());
+      content::PlaceTitle(w);
     });
     world.Scenes().Register(2, "2_Processing", [](World&) {});
   }
 
-  /// The loading scene, then the hub, both started; the launcher is idle from the hub's first frame.
+  /// The loading scene, then the hub, both started, and the title's Play pressed: the launcher is idle. A hub that
+  /// a test builds without the title is sent to idle as Play would.
   void StartHub() {
     ASSERT_TRUE(world.LoadSceneNow(0));
     Frames(1);
     ASSERT_TRUE(world.LoadSceneNow(1));
     Frames(2);
+    if (MainMenu* title = world.FindComponent<MainMenu>()) {
+      title->PlayBtn();
+      Run(MainMenu::kSlideSeconds + 0.1);
+    } else {
+      Launcher().setLauncherState(HookLauncherState::Idle);
+    }
   }
 
   PlayerMovement& Walker() { return *PlayerMovement::Instance(); }

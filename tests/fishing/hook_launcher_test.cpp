@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/ads_control.hpp"
+#include "ads/ads_fakes.hpp"
+#include "ads/ads_manager.hpp"
+#include "ads/remote_config_controller.hpp"
 #include "content/sea_content.hpp"
 #include "fishing/camera_manager.hpp"
 #include "fishing/hook_attacking.hpp"
 #include "fishing/hook_movement.hpp"
 #include "fishing/hook_trail_manager.hpp"
 #include "sea_fixture.hpp"
+#include "ui/in_game_button.hpp"
 
 namespace tw::test {
 namespace {
@@ -209,6 +214,75 @@ TEST_F(HookLauncherTest, ASceneLoadWithTheHookOutLeavesNoHookAndAFreshLauncher) 
   EXPECT_EQ(world.FindAllByTag("PlayerHook").size(), 0u);
   EXPECT_EQ(Hooks().launcherState(), HookLauncherState::Idle);
   EXPECT_FALSE(Hooks().HasCurrentHook());
+}
+
+// A forced ad at the hook's return, with an interstitial ready, that stays on screen until the test closes it.
+class HeldAdTest : public HookLauncherTest {
+ protected:
+  void SetUp() override {
+    HookLauncherTest::SetUp();
+    auto* remote = world.CreateNode("Remote")->AddComponent<RemoteConfigController>();
+    remote->ads_config = R"({"StructAds":{"ingame_hook_out":{"IsShow":true,"TimeShow":0}}})";
+    remote->isFetching = false;
+    auto* hub = world.CreateNode("AdsHub")->AddComponent<AdsControl>();
+    network = world.CreateNode("Max")->AddComponent<FakeMaxSide>();
+    network->fa = 1;
+    hub->maxMediation = Handle<MaxSideStrategy>(network);
+    hub->Init(R"({"TypeMediation":1})");
+    world.CreateNode("Ads")->AddComponent<AdsManager>([] { return 1000.0; })->Init();
+    Frames(1);
+  }
+  /// The dive ends and the hook comes home; the ad goes on screen after its countdown.
+  void ComeHome() {
+    Hooks().setLauncherState(HookLauncherState::Retracting);
+    HookAt(0.1f);
+    ASSERT_EQ(Hooks().launcherState(), HookLauncherState::Idle);
+    Run(AdsManager::kFadeSeconds + AdsManager::kCountdownSeconds + 0.05);
+  }
+  FakeMaxSide* network = nullptr;
+};
+
+TEST_F(HeldAdTest, ARemovalHeldBackPastASecondLaunchTakesOnlyTheHookThatCameHome) {
+  Launch();
+  const Handle<Node> first = Hook()->GetHandle();
+  ComeHome();
+  ASSERT_EQ(network->shown, std::vector<std::string>{"inter"});
+  ASSERT_NE(first.Get(), nullptr) << "the removal waits for the ad";
+  Launch();
+  ASSERT_EQ(Hooks().launcherState(), HookLauncherState::Firing);
+  const Handle<Node> second = Hook()->GetHandle();
+  ASSERT_NE(second.Get(), first.Get());
+
+  network->Close();
+  Frames(1);
+  EXPECT_EQ(first.Get(), nullptr);
+  ASSERT_NE(second.Get(), nullptr);
+  EXPECT_EQ(Hooks().CurrentHook(), second.Get());
+  ASSERT_NE(Hooks().CurrentHookMovement(), nullptr);
+  EXPECT_EQ(&Hooks().CurrentHookMovement()->GetNode(), second.Get());
+  Run(MaxDepth() + 0.1);
+  EXPECT_EQ(Hooks().launcherState(), HookLauncherState::Retracting);
+  Run(MaxDepth());
+  EXPECT_EQ(Hooks().launcherState(), HookLauncherState::Idle);
+}
+
+TEST_F(HookLauncherTest, TheHudIsUsableOnlyWhileTheLauncherIsIdle) {
+  InGameButton* hud = world.FindComponent<InGameButton>();
+  ASSERT_NE(hud, nullptr);
+  auto usable = [&] {
+    for (const Handle<Button>& button : {hud->shopButton, hud->collectionButton, hud->mapButton, hud->pauseButton})
+      if (!button.Get() || !button->Interactable()) return false;
+    return !hud->instructions->ActiveFlag();
+  };
+  EXPECT_TRUE(usable());
+  Launch();
+  EXPECT_FALSE(usable());
+  EXPECT_TRUE(hud->instructions->ActiveFlag());
+  Run(MaxDepth() + 0.1);
+  ASSERT_EQ(Hooks().launcherState(), HookLauncherState::Retracting);
+  EXPECT_FALSE(usable()) << "nor while the hook comes back";
+  HookAt(0.1f);
+  EXPECT_TRUE(usable());
 }
 
 TEST_F(HookLauncherTest, TheDiveHookHidesTheRodAndTurnsRoundWithoutALine) {

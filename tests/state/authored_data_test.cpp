@@ -148,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "BaseKnifeUpgrades[4].knife.damage: must be at least 1"},
         BreachCase{"ladders.json", "\"speed\": 3", "\"speed\": 3.5",
                    "BaseRodUpgrades[0].rod.speed: expected an integer"},
+        BreachCase{"ladders.json", "\"retractionSpeed\": 12", "\"retractionSpeed\": 19",
+                   "BaseRodUpgrades[4].rod.retractionSpeed: must be at most 18"},
         BreachCase{"customers.json", nullptr, "{\"customers\": []}", "customers: must hold at least one entry"},
         BreachCase{"customers.json", "\"hunger\": 60", "\"hunger\": 0", "customers[0].hunger: must be at least 1"},
         BreachCase{"collection.json", "\"count_star\": 9", "\"count_star\": 4",

@@ -7,12 +7,14 @@
 
 #include "platform/physics/box2d_math.hpp"
 #include "platform/physics/collider2d.hpp"
+#include "platform/physics/layer_trees.hpp"
 #include "platform/physics/physics_system.hpp"
 
 namespace tw {
 namespace {
 
 using physics_detail::FromB2;
+using physics_detail::LayerTrees;
 using physics_detail::ToB2;
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
@@ -29,14 +31,25 @@ bool Better(const RayHit2D& candidate, const std::optional<RayHit2D>& best) {
   return candidate.collider->Id() < best->collider->Id();
 }
 
-class FixtureGather : public b2QueryCallback {
- public:
-  bool ReportFixture(b2Fixture* fixture) override {
-    found.push_back(fixture);
-    return true;
-  }
-  std::vector<b2Fixture*> found;
-};
+// The fixtures of the mask's layers whose boxes overlap `box`, each still to be shape-tested. The layer and the
+// running state are judged first, so nothing outside the query costs a shape test.
+std::vector<b2Fixture*> Candidates(const LayerTrees& trees, const b2AABB& box, LayerMask mask) {
+  struct Gather {
+    bool QueryCallback(int proxy) {
+      b2Fixture* f = LayerTrees::FixtureOf(*tree, proxy);
+      if (Eligible(ColliderOf(f), mask)) found.push_back(f);
+      return true;
+    }
+    const b2DynamicTree* tree;
+    LayerMask mask;
+    std::vector<b2Fixture*> found;
+  } gather{nullptr, mask, {}};
+  trees.ForEach(mask, [&](const b2DynamicTree& tree) {
+    gather.tree = &tree;
+    tree.Query(&gather, box);
+  });
+  return std::move(gather.found);
+}
 
 std::vector<Collider2D*> SortedUnique(std::vector<Collider2D*> list) {
   std::sort(list.begin(), list.end(), [](Collider2D* a, Collider2D* b) { return a->Id() < b->Id(); });
@@ -51,21 +64,32 @@ std::optional<RayHit2D> PhysicsSystem::RayCast(Vec2 origin, Vec2 direction, floa
   if (dir == Vec2{} || !Finite(dir) || !(distance > 0) || !Finite(origin)) return std::nullopt;
   distance = std::min(distance, kMaxCastDistance);
 
-  class Closest : public b2RayCastCallback {
-   public:
-    Closest(LayerMask m, float d) : mask(m), length(d) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-      Collider2D* c = ColliderOf(fixture);
-      if (!Eligible(c, mask)) return -1;  // skip it, keep the ray as it is
-      RayHit2D hit{c, FromB2(point), FromB2(normal), fraction * length, fraction};
+  struct Closest {
+    float RayCastCallback(const b2RayCastInput& input, int proxy) {
+      b2Fixture* f = LayerTrees::FixtureOf(*tree, proxy);
+      Collider2D* c = ColliderOf(f);
+      if (!Eligible(c, mask)) return input.maxFraction;  // skip it, keep the ray as it is
+      b2RayCastOutput out;
+      if (!f->RayCast(&out, input, 0)) return input.maxFraction;
+      RayHit2D hit{c, origin + dir * (out.fraction * length), FromB2(out.normal), out.fraction * length, out.fraction};
       if (Better(hit, best)) best = hit;
-      return fraction;  // from now on only nearer (or equally near) fixtures report
+      return out.fraction;  // from now on only nearer (or equally near) fixtures report
     }
+    const b2DynamicTree* tree;
     LayerMask mask;
+    Vec2 origin, dir;
     float length;
-    std::optional<RayHit2D> best;
-  } closest(mask, distance);
-  b2_->RayCast(&closest, ToB2(origin), ToB2(origin + dir * distance));
+    std::optional<RayHit2D> best{};
+  } closest{nullptr, mask, origin, dir, distance};
+  b2RayCastInput input;
+  input.p1 = ToB2(origin);
+  input.p2 = ToB2(origin + dir * distance);
+  query_trees_->ForEach(mask, [&](const b2DynamicTree& tree) {
+    closest.tree = &tree;
+    // A later layer need look no farther than the nearest hit so far.
+    input.maxFraction = closest.best ? closest.best->fraction : 1.0f;
+    tree.RayCast(&closest, input);
+  });
   return closest.best;
 }
 
@@ -81,16 +105,13 @@ std::optional<RayHit2D> PhysicsSystem::CircleCast(Vec2 origin, float radius, Vec
   b2AABB sweep;
   sweep.lowerBound = ToB2(Vec2{std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius});
   sweep.upperBound = ToB2(Vec2{std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius});
-  FixtureGather gather;
-  b2_->QueryAABB(&gather, sweep);
 
   b2CircleShape circle;
   circle.m_radius = radius;
   b2Transform at(ToB2(origin), b2Rot(0));
   std::optional<RayHit2D> best;
-  for (b2Fixture* f : gather.found) {
+  for (b2Fixture* f : Candidates(*query_trees_, sweep, mask)) {
     Collider2D* c = ColliderOf(f);
-    if (!Eligible(c, mask)) continue;
     const b2Transform& xf = f->GetBody()->GetTransform();
     for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
       RayHit2D hit;
@@ -123,12 +144,9 @@ std::optional<RayHit2D> PhysicsSystem::CircleCast(Vec2 origin, float radius, Vec
 std::vector<Collider2D*> PhysicsSystem::Overlap(const b2Shape& shape, const b2Transform& where, LayerMask mask) const {
   b2AABB box;
   shape.ComputeAABB(&box, where, 0);
-  FixtureGather gather;
-  b2_->QueryAABB(&gather, box);
   std::vector<Collider2D*> out;
-  for (b2Fixture* f : gather.found) {
+  for (b2Fixture* f : Candidates(*query_trees_, box, mask)) {
     Collider2D* c = ColliderOf(f);
-    if (!Eligible(c, mask)) continue;
     for (int child = 0; child < f->GetShape()->GetChildCount(); ++child)
       if (b2TestOverlap(&shape, 0, f->GetShape(), child, where, f->GetBody()->GetTransform())) {
         out.push_back(c);

@@ -11,6 +11,7 @@
 #include "platform/physics/body2d.hpp"
 #include "platform/physics/box2d_math.hpp"
 #include "platform/physics/collider2d.hpp"
+#include "platform/physics/layer_trees.hpp"
 
 namespace tw {
 namespace {
@@ -70,7 +71,9 @@ Body2D* PhysicsSystem::CarryingBody(const Collider2D& c) {
   return nullptr;
 }
 
-PhysicsSystem::PhysicsSystem() : b2_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+PhysicsSystem::PhysicsSystem()
+    : b2_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      query_trees_(std::make_unique<physics_detail::LayerTrees>()) {
   // Sleeping bodies would stop reporting their resting contacts and miss static colliders that the game moves
   // onto them; the game has few bodies, so they all stay awake.
   b2_->SetAllowSleeping(false);
@@ -155,6 +158,7 @@ void PhysicsSystem::SyncBody(Body2D& body) {
   float rot = node.Rotation();
   if (pos == body.synced_position_ && rot == body.synced_rotation_) return;
   body.body_->SetTransform(ToB2(pos), rot * kDegToRad);
+  RefitQueryProxies(*body.body_);
   body.synced_position_ = pos;
   body.synced_rotation_ = rot;
 }
@@ -194,8 +198,19 @@ void PhysicsSystem::Remove(Collider2D& collider) {
 }
 
 void PhysicsSystem::DestroyFixtures(Collider2D& collider) {
+  for (int proxy : collider.query_proxies_) query_trees_->Erase(collider.query_layer_, proxy);
+  collider.query_proxies_.clear();
   for (b2Fixture* f : collider.fixtures_) f->GetBody()->DestroyFixture(f);
   collider.fixtures_.clear();
+}
+
+void PhysicsSystem::RefitQueryProxies(b2Body& body) {
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+    if (!c) continue;
+    for (std::size_t i = 0; i < c->fixtures_.size(); ++i)
+      if (c->fixtures_[i] == f) query_trees_->Refit(c->query_layer_, c->query_proxies_[i]);
+  }
 }
 
 void PhysicsSystem::Sync(Collider2D& c, bool force) {
@@ -226,6 +241,7 @@ void PhysicsSystem::Sync(Collider2D& c, bool force) {
       force = true;
     } else if (pos != c.synced_position_ || rot != c.synced_rotation_) {
       c.own_body_->SetTransform(ToB2(pos), rot * kDegToRad);
+      RefitQueryProxies(*c.own_body_);
     }
     c.synced_position_ = pos;
     c.synced_rotation_ = rot;
@@ -239,6 +255,8 @@ void PhysicsSystem::Sync(Collider2D& c, bool force) {
 
   ShapeGeometry local = c.WorldGeometry().ToFrame(FromB2(carrier->GetPosition()), carrier->GetAngle() * kRadToDeg);
   bool finite = FiniteShape(local);
+  // Queries find a collider under the layer its proxies were filed with.
+  if (c.query_layer_ != c.Layer()) force = true;
   if (finite && !force && c.built_valid_ && local.NearlyEquals(c.built_, kShapeTolerance)) return;
   DestroyFixtures(c);
   c.built_valid_ = true;
@@ -249,6 +267,12 @@ void PhysicsSystem::Sync(Collider2D& c, bool force) {
 }
 
 void PhysicsSystem::CreateFixtures(Collider2D& c, b2Body& carrier, const ShapeGeometry& local) {
+  BuildFixtures(c, carrier, local);
+  c.query_layer_ = c.Layer();
+  for (b2Fixture* f : c.fixtures_) c.query_proxies_.push_back(query_trees_->Insert(c.query_layer_, f));
+}
+
+void PhysicsSystem::BuildFixtures(Collider2D& c, b2Body& carrier, const ShapeGeometry& local) {
   b2FixtureDef def;
   def.density = kDensity;
   def.friction = kFriction;
@@ -299,7 +323,10 @@ void PhysicsSystem::SyncTransforms() {
 void PhysicsSystem::PhysicsStep(World& world, float dt) {
   SyncTransforms();
   b2_->Step(dt, kVelocityIterations, kPositionIterations);
-  for (Body2D* b : bodies_) WriteBack(*b);
+  for (Body2D* b : bodies_) {
+    WriteBack(*b);
+    if (b->type_ != BodyType::Static) RefitQueryProxies(*b->body_);
+  }
   std::vector<ContactTracker::Touch> touching;
   CollectTouching(touching);
   tracker_.Update(world, std::move(touching));
@@ -341,8 +368,10 @@ void PhysicsSystem::CollectKinematicTriggers(std::vector<ContactTracker::Touch>&
     std::vector<b2Fixture*> found;
   };
   auto collider_of = [](b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); };
-  for (b2Body* body = b2_->GetBodyList(); body; body = body->GetNext()) {
-    if (body->GetType() != b2_kinematicBody) continue;
+  // Only game bodies can be kinematic: the static bodies of the many colliders without one are not walked.
+  for (Body2D* game_body : bodies_) {
+    b2Body* body = game_body->body_;
+    if (!body || body->GetType() != b2_kinematicBody) continue;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
       Collider2D* a = collider_of(f);
       if (!a || !a->IsRunning()) continue;

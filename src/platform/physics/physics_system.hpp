@@ -19,6 +19,10 @@ struct b2Transform;
 
 namespace tw {
 
+namespace physics_detail {
+class LayerTrees;
+}
+
 class Body2D;
 class Collider2D;
 class World;
@@ -29,7 +33,8 @@ class World;
 ///
 /// Queries see colliders as of the last sync (colliders reshaped or bodies teleported through this layer are seen
 /// at once); call SyncTransforms first to see transform writes made since. They include triggers, filter by the
-/// collider's node layer, and return colliders valid for the current call only.
+/// collider's node layer (a layer change is seen from the next sync), visit only the colliders of the layers they
+/// ask for, and return colliders valid for the current call only.
 class PhysicsSystem final : public WorldSystem {
  public:
   PhysicsSystem();
@@ -85,11 +90,15 @@ class PhysicsSystem final : public WorldSystem {
   void WriteBack(Body2D& body);
   void DestroyFixtures(Collider2D& collider);
   void CreateFixtures(Collider2D& collider, b2Body& carrier, const ShapeGeometry& local);
+  void BuildFixtures(Collider2D& collider, b2Body& carrier, const ShapeGeometry& local);
   void CollectTouching(std::vector<ContactTracker::Touch>& out);
   void CollectKinematicTriggers(std::vector<ContactTracker::Touch>& out);
   std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& where, LayerMask mask) const;
+  /// Refits the query proxies of every fixture on `body` after it moved.
+  void RefitQueryProxies(b2Body& body);
 
   std::unique_ptr<b2World> b2_;
+  std::unique_ptr<physics_detail::LayerTrees> query_trees_;
   std::vector<Body2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   ContactTracker tracker_;

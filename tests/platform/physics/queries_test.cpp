@@ -141,6 +141,32 @@ TEST_F(QueryLayout, TransformMovesReachQueriesAtTheNextSync) {
   EXPECT_NEAR(physics.RayCast({0, 0}, {1, 0}, 30)->distance, 2.5f, 1e-4);
 }
 
+// Queries look only at the layers they ask for, so a collider is found under the layer it was last synced with
+// and where its body last moved it.
+TEST_F(QueryLayout, LayerChangesAndMovingBodiesReachQueriesAtTheNextSync) {
+  world.FindByName("wallA")->SetLayer(3);
+  EXPECT_FALSE(physics.RayCast({0, 0}, {1, 0}, 20, LayerMask::Of({1}))) << "no longer on layer 1";
+  physics.SyncTransforms();
+  EXPECT_EQ(Name(physics.RayCast({0, 0}, {1, 0}, 20, LayerMask::Of({3}))->collider), "wallA");
+
+  Node* ball = world.CreateNode("ball");
+  ball->SetPosition({0, -10});
+  ball->SetLayer(4);
+  auto* body = ball->AddComponent<Body2D>();
+  body->SetGravityScale(0);
+  body->SetVelocity({10, 0});
+  ball->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+  Steps(60);
+  const Vec2 at = ball->Position();
+  ASSERT_GT(at.x, 5);
+  EXPECT_EQ(Name(physics.OverlapCircle(at, 0.1f, LayerMask::Of({4}))), "ball");
+  EXPECT_EQ(Name(physics.OverlapCircle({0, -10}, 0.1f, LayerMask::Of({4}))), "none");
+  body->SetPosition({-20, -10});
+  const auto hit = physics.RayCast({-30, -10}, {1, 0}, 20, LayerMask::Of({4}));
+  ASSERT_TRUE(hit) << "a teleported body is found at once";
+  EXPECT_EQ(Name(hit->collider), "ball");
+}
+
 TEST_F(QueryLayout, ClosestPointAndBoundsFollowTheTransform) {
   auto* a = world.FindByName("wallA")->GetComponent<BoxCollider2D>();
   Vec2 p = a->ClosestPoint({0, 0});

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include "platform/physics/layer_mask.hpp"
+
+class b2Fixture;
+
+namespace tw::physics_detail {
+
+/// The query side of the broad phase: one bounding-box tree per node layer, beside the library's own tree (which
+/// finds the contacts). A query walks only the trees of its mask, so a ray for rocks never visits a fish. Every
+/// fixture the physics system builds has a single child (circle, polygon or one edge), so a proxy is a fixture.
+class LayerTrees {
+ public:
+  static constexpr int kLayers = 32;
+  static constexpr int kNoProxy = -1;
+
+  /// A proxy for `fixture` on `layer` at its current pose; kNoProxy for a layer that no mask can hold.
+  int Insert(int layer, b2Fixture* fixture);
+  void Erase(int layer, int proxy);
+  /// Refits a proxy to its fixture's current pose.
+  void Refit(int layer, int proxy);
+
+  /// Calls `visit(tree)` for each non-empty tree whose layer is in `mask`.
+  template <class F>
+  void ForEach(LayerMask mask, F&& visit) const {
+    for (int layer = 0; layer < kLayers; ++layer)
+      if (counts_[layer] > 0 && mask.Contains(layer)) visit(trees_[layer]);
+  }
+
+  static b2Fixture* FixtureOf(const b2DynamicTree& tree, int proxy) {
+    return static_cast<b2Fixture*>(tree.GetUserData(proxy));
+  }
+
+ private:
+  static bool Holds(int layer) { return layer >= 0 && layer < kLayers; }
+
+  std::array<b2DynamicTree, kLayers> trees_;
+  std::array<int, kLayers> counts_{};
+};
+
+}  // namespace tw::physics_detail
