@@ -55,6 +55,7 @@ void PlaceHud(World& world, UIManager& switcher) {
   Button& shop = RoundButton(world, hud, "ShopButton", "ui/btn_shop.svg", -620);
   pause.on_click.Add(buttons, &InGameButton::OnSettingButton);
   map.on_click.Add(buttons, &InGameButton::OnMapButton);
+  shop.on_click.Add(buttons, &InGameButton::OnShopButtonPress);
   Node& exit = Anchored(world, hud, "ExitButton", kTopRight, {-230, -70}, {120, 130});
   Picture(exit, "ui/btn_close.svg");
   exit.AddComponent<Button>()->on_click.Add(buttons, &InGameButton::OnExitButtonPress);

@@ -10,6 +10,7 @@ void PlaceMenus(World& world) {
   auto* switcher = world.CreateNode("UIManager")->AddComponent<UIManager>();
   PlaceHud(world, *switcher);
   PlaceSettingAndMap(world, *switcher);
+  PlaceShopMenu(world, *switcher);
   PlaceClaimMenu(world, *switcher);
 }
 

@@ -15,6 +15,8 @@ void PlaceMenus(World& world);
 void PlaceHud(World& world, UIManager& switcher);
 /// The settings popup and the map popup with its native ad panel, on one canvas.
 void PlaceSettingAndMap(World& world, UIManager& switcher);
+/// The shop with its gift popup, on a canvas of its own.
+void PlaceShopMenu(World& world, UIManager& switcher);
 /// The claim-money popup and, above it, the coin burst, each on a canvas of its own.
 void PlaceClaimMenu(World& world, UIManager& switcher);
 

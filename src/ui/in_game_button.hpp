@@ -30,6 +30,7 @@ class InGameButton : public Component {
   void EnableFishingButton();
   void DisableFishingButton();
 
+  void OnShopButtonPress();
   void OnMapButton();
   void OnSettingButton();
   void OnExitButtonPress();

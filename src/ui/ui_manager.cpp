@@ -10,6 +10,7 @@
 #include "ui/claim_menu.hpp"
 #include "ui/in_game_button.hpp"
 #include "ui/map_menu.hpp"
+#include "ui/shop/shop_menu.hpp"
 #include "ui/ui_pool_money_manager.hpp"
 #include "ui/ui_setting_manager.hpp"
 
@@ -127,6 +128,19 @@ void UIManager::PoolMoney(float money_add, std::function<void()> then) {
     burst->PoolMoney(money_add, std::move(then));
   else if (then)
     then();
+}
+
+void UIManager::EnableShopMenu() {
+  Pause();
+  if (ShopMenu* shop = shop_menu.Get()) shop->Active();
+  HidePanel(native_ads_main);
+}
+
+void UIManager::DisableShopMenu() {
+  Resume();
+  if (ShopMenu* shop = shop_menu.Get()) shop->Diactive();
+  EnsurePanel(native_ads_main);
+  UnhidePanel(native_ads_main);
 }
 
 void UIManager::EnableSetting() {

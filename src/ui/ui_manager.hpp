@@ -17,6 +17,7 @@ class DataGameManager;
 class InGameButton;
 class MapMenu;
 class NativeAdWatcher;
+class ShopMenu;
 class UIPoolMoneyManager;
 class UISettingManager;
 
@@ -38,6 +39,9 @@ class UIManager : public Component {
   /// Shows the new-fish notice for a species caught for the first time.
   void ActiveNotiCollection(const std::string& name);
 
+  /// The shop, with the HUD hidden behind it; its close also closes the gift popup that may have taken its place.
+  void EnableShopMenu();
+  void DisableShopMenu();
   void EnableSetting();
   void DisableSetting();
   void EnableMapMenu();
@@ -67,6 +71,7 @@ class UIManager : public Component {
   /// The full-screen no-internet overlay; left empty, the watchdog is off.
   Handle<Node> obj_ui_no_internet;
   Handle<InGameButton> in_game_button;
+  Handle<ShopMenu> shop_menu;
   Handle<MapMenu> map_menu;
   Handle<ClaimMenu> claim_menu;
   Handle<NativeAdWatcher> native_ads_main;
