@@ -186,7 +186,7 @@ void PlaceGift(World& world, Node& root, ShopMenu& shop) {
   panel.Parent()->GetComponent<RectTransform>()->SetScale({kPanelFit * 0.75f, kPanelFit * 0.75f});
   Picture(Element(world, panel, "Coin", {0, 190}, {320, 320}), "ui/coin_big.svg").raycast_target = false;
   Label(Element(world, panel, "Amount", {0, -40}, {760, 130}), "+200", 110, ui_kit::kGold);
-  Label(Element(world, panel, "Hint", {0, -170}, {760, 120}), "Watch an ad for a gift of 200 coins", 44, ui_kit::kInk);
+  Label(Element(world, panel, "Hint", {0, -170}, {760, 120}), "Watch an ad for 200 coins", 44, ui_kit::kInk);
   Button& gift = IconButton(world, panel, "GiftButton", "ui/btn_ad.svg", {0, -360}, "+200");
   gift.on_click.Add(&shop, &ShopMenu::GetMoneyButton);
   Button& close = CloseButton(world, panel);
