@@ -52,12 +52,13 @@ TEST_F(ShopRunTest, OneLevelForMoneyAndOneForARewardedAdReachTheStoreAndTheAnaly
   EXPECT_NE(game.find("\"RodUpgradeProgress\":0,"), std::string::npos) << game;
   EXPECT_NE(game.find("\"KnifeUpgradeProgress\":0,"), std::string::npos) << game;
 
-  // The rewarded upgrade's own event; the purchase for money shows no interstitial (Play's is too recent).
+  // Both levels' upgrade events and the rewarded upgrade's own event; the purchase for money shows no
+  // interstitial (Play's is too recent).
   const std::string analytics = tw::test::ReadText(dir / "analytics.jsonl");
-  EXPECT_NE(
-      analytics.find(R"({"event":"Ads_status_11","params":{"internets":"True","ads_type":"rw","ads_pos":"shop"}})"),
-      std::string::npos)
-      << analytics;
+  for (const char* event :
+       {R"({"event":"Upgrade_11","params":{"Bag":"1"}})", R"({"event":"Upgrade_11","params":{"Hook":"1"}})",
+        R"({"event":"Ads_status_11","params":{"internets":"True","ads_type":"rw","ads_pos":"shop"}})"})
+    EXPECT_NE(analytics.find(event), std::string::npos) << event << "\n" << analytics;
   EXPECT_EQ(analytics.find(R"("ads_pos":"main_shop_upgrade_button")"), std::string::npos) << analytics;
 
   for (const Shot& shot : kShots) EXPECT_TRUE(fs::exists(dir / (std::string(shot.name) + ".png"))) << shot.name;
