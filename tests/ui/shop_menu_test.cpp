@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fishing/tutorial_menu.hpp"
 #include "shop_fixture.hpp"
 
 namespace tw::test {
@@ -142,14 +143,30 @@ class ShopBuyTest : public ShopFixture {
 };
 
 TEST_F(ShopBuyTest, TheHudOpensTheShopBehindItsAdAndHidesItself) {
-  ui->EnableMenu();
-  hud->OnShopButtonPress();
-  EXPECT_TRUE(MainShown());
-  EXPECT_FALSE(HudShown());
-  EXPECT_EQ(Scale(), 0.0f);
-  EXPECT_TRUE(game->is_pause);
-  EXPECT_TRUE(MainPanelHidden());
-  EXPECT_FALSE(shop->IsUpgraded());
+  struct Case {
+    int step_before, step_after;
+  };
+  for (const Case& c : {Case{9, 10}, Case{4, 4}}) {
+    SCOPED_TRACE(c.step_before);
+    PrefsOf(world.Services()).SetInt("Tutorial", c.step_before);
+    Node* node = world.CreateNode("TutorialMenu");
+    node->AddComponent<TutorialMenu>();
+    Frames(1);
+    ui->EnableMenu();
+    hud->OnShopButtonPress();
+    EXPECT_EQ(TutorialMenu::Instance()->Index_tut(), c.step_after) << "the shop is the tutorial's last step";
+    EXPECT_TRUE(MainShown());
+    EXPECT_FALSE(HudShown());
+    EXPECT_EQ(Scale(), 0.0f);
+    EXPECT_TRUE(game->is_pause);
+    EXPECT_TRUE(MainPanelHidden());
+    EXPECT_FALSE(shop->IsUpgraded());
+    ui->DisableShopMenu();
+    ui->EnableMenu();
+    Run(0.5);
+    world.Destroy(node);
+    Frames(1);
+  }
 }
 
 TEST_F(ShopBuyTest, AMoneyUpgradeRunsOnceWhateverTheAdDoesAndKeepsTheGamePaused) {
@@ -182,9 +199,13 @@ TEST_F(ShopBuyTest, AMoneyUpgradeRunsOnceWhateverTheAdDoesAndKeepsTheGamePaused)
     EXPECT_EQ(max->shown, c.shown);
     EXPECT_FLOAT_EQ(Level(ItemType::Bag), ++level) << "one level, bought once";
     EXPECT_FLOAT_EQ(money - SavedMoney(), 100);
-    EXPECT_EQ(LiveEffects(), 1u);
+    ASSERT_EQ(LiveEffects(), 1u);
     EXPECT_TRUE(shop->IsUpgraded());
     EXPECT_EQ(Scale(), 0.0f) << "the shop stays paused after the ad";
+    const auto* sparkle = shop->Effects().front().Get()->GetComponent<UpgradeSparkle>();
+    Run(UpgradeSparkle::kSeconds + 0.05);
+    EXPECT_FALSE(sparkle->IsPlaying()) << "the effect plays to its end while the game is paused";
+    EXPECT_FLOAT_EQ(sparkle->group.Get()->Alpha(), 0);
     max->fa = -1;
     Leave();
     EXPECT_FALSE(GiftShown()) << "an upgrade never leads to the gift";
