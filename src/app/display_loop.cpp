@@ -138,6 +138,7 @@ std::unique_ptr<DisplayLoop> DisplayLoop::Open(World& world, const Options& opti
     script = ScriptedInput::Load(options.input_script, error);
     if (!script) return nullptr;
   }
+  const WindowSize size = options.window.value_or(WindowSize{kDefaultWidth, kDefaultHeight});
   auto& render = world.EnsureSystem<RenderSystem>();
   auto& input = world.EnsureSystem<InputSystem>();
   auto& audio = AudioSystem::Ensure(world);
@@ -147,7 +148,7 @@ std::unique_ptr<DisplayLoop> DisplayLoop::Open(World& world, const Options& opti
     if (shots.Empty())
       render.SetBackend(std::make_unique<NullBackend>());
     else
-      render.SetBackend(std::make_unique<OffscreenBackend>(kDefaultWidth, kDefaultHeight));
+      render.SetBackend(std::make_unique<OffscreenBackend>(size.width, size.height));
     if (script) input.SetBackend(std::move(script));
     std::uint64_t frames = options.frames.value_or(std::max(kDefaultHeadlessFrames, shots.LastFrame()));
     if (options.frames && shots.LastFrame() > frames)
@@ -156,7 +157,7 @@ std::unique_ptr<DisplayLoop> DisplayLoop::Open(World& world, const Options& opti
     return std::make_unique<Headless>(std::move(shots), frames);
   }
 
-  auto window = WindowBackend::Open("Tidewharf", kDefaultWidth, kDefaultHeight, error);
+  auto window = WindowBackend::Open("Tidewharf", size.width, size.height, error);
   if (!window) {
     error += "; run without a window with --headless";
     return nullptr;

@@ -11,11 +11,24 @@ bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+// "WxH", each side a whole number of pixels from 64 to 8192.
+bool ParseWindow(const std::string& text, WindowSize& out) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  std::uint64_t w, h;
+  if (!ParseUnsigned(text.substr(0, x), w) || !ParseUnsigned(text.substr(x + 1), h)) return false;
+  constexpr std::uint64_t kMin = 64, kMax = 8192;
+  if (w < kMin || w > kMax || h < kMin || h > kMax) return false;
+  out = {static_cast<int>(w), static_cast<int>(h)};
+  return true;
+}
+
 }  // namespace
 
 const char* Usage() {
   return "usage: tidewharf [--data-dir DIR] [--remote-config FILE|URL] [--seed N] [--ads demo|scripted-fill|no-fill]\n"
-         "                 [--headless] [--frames N] [--input-script FILE] [--screenshot FILE@FRAME ...]\n";
+         "                 [--headless] [--frames N] [--input-script FILE] [--screenshot FILE@FRAME ...]\n"
+         "                 [--window WIDTHxHEIGHT]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -70,6 +83,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = "--ads takes demo, scripted-fill or no-fill, not '" + v + "'";
         return r;
       }
+    } else if (a == "--window") {
+      if (!value(v)) return r;
+      WindowSize size;
+      if (!ParseWindow(v, size)) {
+        r.error = "--window takes WIDTHxHEIGHT in pixels from 64 to 8192, not '" + v + "'";
+        return r;
+      }
+      o.window = size;
     } else if (a == "--screenshot") {
       if (!value(v)) return r;
       auto at = v.rfind('@');

@@ -13,6 +13,12 @@ struct ScreenshotRequest {
   std::uint64_t frame = 0;
 };
 
+/// The window's size in pixels (or the software image's, headless).
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+
 enum class AdsMode { Demo, ScriptedFill, NoFill };
 
 /// The command line of the tidewharf program.
@@ -25,6 +31,7 @@ struct Options {
   std::optional<std::uint64_t> frames;
   std::string input_script;
   std::vector<ScreenshotRequest> screenshots;
+  std::optional<WindowSize> window;  // empty: the phone's 540 x 960
   bool help = false;
 };
 

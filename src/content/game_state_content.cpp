@@ -22,7 +22,7 @@ std::shared_ptr<const AuthoredData>& Loaded() {
 std::filesystem::path DefaultAssetsDir() { return TW_ASSETS_DIR; }
 
 bool PlaceGameState(World& world, const std::filesystem::path& assets_dir) {
-  world.CreateNode("FirebaseManager")->AddComponent<FirebaseManager>();
+  auto* wrapper = world.CreateNode("FirebaseManager")->AddComponent<FirebaseManager>();
 
   AuthoredDataResult loaded = LoadAuthoredData(assets_dir / "data");
   if (!loaded.data) {
@@ -35,8 +35,10 @@ bool PlaceGameState(World& world, const std::filesystem::path& assets_dir) {
 
   auto* manager = world.CreateNode("DataGameManager")->AddComponent<DataGameManager>();
   ApplyAuthoredData(*data, *manager);
-  // The wrapper of the run: a copy placed by a later load of this scene has already removed itself.
-  if (FirebaseManager* analytics = FirebaseManager::Instance()) analytics->ListenTo(*manager);
+  // A scene's creation callbacks run once it is built, so the wrapper of the run is not known yet: the new wrapper
+  // listens, and so does the one of an earlier load, which the new copy gives way to (its listener goes with it).
+  wrapper->ListenTo(*manager);
+  if (FirebaseManager* earlier = FirebaseManager::Instance(); earlier && earlier != wrapper) earlier->ListenTo(*manager);
   return true;
 }
 

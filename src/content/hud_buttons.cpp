@@ -60,6 +60,7 @@ void PlaceHud(World& world, UIManager& switcher) {
   pause.on_click.Add(buttons, &InGameButton::OnSettingButton);
   map.on_click.Add(buttons, &InGameButton::OnMapButton);
   collection.on_click.Add(buttons, &InGameButton::OnCollectionButton);
+  shop.on_click.Add(buttons, &InGameButton::OnShopButtonPress);
   Node& exit = Anchored(world, hud, "ExitButton", kTopRight, {-230, -70}, {120, 130});
   Picture(exit, "ui/btn_close.svg");
   exit.AddComponent<Button>()->on_click.Add(buttons, &InGameButton::OnExitButtonPress);

@@ -11,6 +11,7 @@ void PlaceMenus(World& world) {
   PlaceHud(world, *switcher);
   PlaceSettingAndMap(world, *switcher);
   PlaceCollection(world, *switcher);
+  PlaceShopMenu(world, *switcher);
   PlaceClaimMenu(world, *switcher);
   PlaceNoAdsOffer(world, *switcher);
   PlaceNoInternet(world, *switcher);

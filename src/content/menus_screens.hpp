@@ -18,6 +18,8 @@ void PlaceSettingAndMap(World& world, UIManager& switcher);
 /// The fish collection popup on a canvas of its own, the new-fish notice over the harbour and the new-fish badge
 /// on the HUD's collection button (so after the HUD, and before the claim popup, which opens over it).
 void PlaceCollection(World& world, UIManager& switcher);
+/// The shop with its gift popup, on a canvas of its own.
+void PlaceShopMenu(World& world, UIManager& switcher);
 /// The claim-money popup and, above it, the coin burst, each on a canvas of its own.
 void PlaceClaimMenu(World& world, UIManager& switcher);
 /// The ad-free offer popup on a canvas of its own.

@@ -4,6 +4,7 @@
 
 #include "ads/ads_manager.hpp"
 #include "fishing/audio_manager.hpp"
+#include "fishing/tutorial_menu.hpp"
 #include "platform/core/world.hpp"
 #include "platform/json/number_text.hpp"
 #include "services/firebase_manager.hpp"
@@ -16,6 +17,9 @@
 namespace tw {
 
 namespace {
+
+// The tutorial's last step points at the shop button.
+constexpr int kShopTutorialStep = 9;
 
 std::string OfCapacity(size_t count, int capacity) { return std::to_string(count) + "/" + std::to_string(capacity); }
 
@@ -76,6 +80,16 @@ void InGameButton::OnCollectionButton() {
     if (UIManager* ui = UIManager::Instance()) ui->EnableCollectionMenu();
   });
   LogButton(ButtonPos::collector);
+}
+
+// The shop is the tutorial's last step: its hint is gone before the shop opens. Only the shop hides the HUD.
+void InGameButton::OnShopButtonPress() {
+  if (TutorialMenu* tutorial = TutorialMenu::Instance(); tutorial && tutorial->Index_tut() == kShopTutorialStep)
+    tutorial->NextTut();
+  menu_flow::AfterForcedAd(AddButton::main_shop_open, [self = Handle<InGameButton>(this)] {
+    if (UIManager* ui = UIManager::Instance()) ui->EnableShopMenu();
+    if (InGameButton* hud = self.Get()) hud->DisableUI();
+  });
 }
 
 void InGameButton::OnMapButton() {

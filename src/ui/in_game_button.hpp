@@ -31,6 +31,7 @@ class InGameButton : public Component {
   void DisableFishingButton();
 
   void OnCollectionButton();
+  void OnShopButtonPress();
   void OnMapButton();
   void OnSettingButton();
   void OnExitButtonPress();

@@ -12,6 +12,7 @@
 #include "ui/in_game_button.hpp"
 #include "ui/map_menu.hpp"
 #include "ui/noads/ui_no_ads_manager.hpp"
+#include "ui/shop/shop_menu.hpp"
 #include "ui/ui_pool_money_manager.hpp"
 #include "ui/ui_setting_manager.hpp"
 
@@ -140,6 +141,19 @@ void UIManager::EnableCollectionMenu() {
 void UIManager::DisableCollectionMenu() {
   Resume();
   if (CollectionMenu* collection = collection_menu.Get()) collection->Deactive();
+  EnsurePanel(native_ads_main);
+  UnhidePanel(native_ads_main);
+}
+
+void UIManager::EnableShopMenu() {
+  Pause();
+  if (ShopMenu* shop = shop_menu.Get()) shop->Active();
+  HidePanel(native_ads_main);
+}
+
+void UIManager::DisableShopMenu() {
+  Resume();
+  if (ShopMenu* shop = shop_menu.Get()) shop->Diactive();
   EnsurePanel(native_ads_main);
   UnhidePanel(native_ads_main);
 }

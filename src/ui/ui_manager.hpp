@@ -18,6 +18,7 @@ class DataGameManager;
 class InGameButton;
 class MapMenu;
 class NativeAdWatcher;
+class ShopMenu;
 class UIPoolMoneyManager;
 class UINoAdsManager;
 class UISettingManager;
@@ -42,6 +43,9 @@ class UIManager : public Component {
 
   void EnableCollectionMenu();
   void DisableCollectionMenu();
+  /// The shop, with the HUD hidden behind it; its close also closes the gift popup that may have taken its place.
+  void EnableShopMenu();
+  void DisableShopMenu();
   void EnableSetting();
   void DisableSetting();
   void EnableMapMenu();
@@ -79,6 +83,7 @@ class UIManager : public Component {
   Handle<Node> obj_ui_no_internet;
   Handle<InGameButton> in_game_button;
   Handle<CollectionMenu> collection_menu;
+  Handle<ShopMenu> shop_menu;
   Handle<MapMenu> map_menu;
   Handle<ClaimMenu> claim_menu;
   Handle<UINoAdsManager> ui_no_ads_manager;
