@@ -11,6 +11,7 @@ void PlaceMenus(World& world) {
   PlaceHud(world, *switcher);
   PlaceSettingAndMap(world, *switcher);
   PlaceClaimMenu(world, *switcher);
+  PlaceRatingMenu(world, *switcher);
 }
 
 }  // namespace tw::content

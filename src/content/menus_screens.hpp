@@ -18,6 +18,11 @@ void PlaceSettingAndMap(World& world, UIManager& switcher);
 /// The claim-money popup and, above it, the coin burst, each on a canvas of its own.
 void PlaceClaimMenu(World& world, UIManager& switcher);
 
+/// The rating prompt on a canvas of its own, with the simulated review dialog above the popups.
+void PlaceRatingMenu(World& world, UIManager& switcher);
+/// The dialog of the simulated in-app review, shown while a launch of the simulator runs.
+void PlaceSimReviewScreen(World& world);
+
 /// The title overlay over the harbour: the logo and Play on a canvas above the HUD, the camera resting on the boat.
 void PlaceTitle(World& world);
 
