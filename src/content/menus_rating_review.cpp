@@ -13,6 +13,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/kit/ui_kit.hpp"
+#include "ui/popup_animation.hpp"
 
 namespace tw::content {
 
@@ -47,14 +48,10 @@ void PlaceSimReviewScreen(World& world) {
   // Below the simulated ads, which cover everything, and above every popup of the game.
   Canvas& canvas = CreateCanvas(world, "SimReviewCanvas", kSimAdScreenSortOrder - 1);
   auto* view = canvas.GetNode().AddComponent<SimReviewScreenView>();
-  // The platform's dialog covers the game and takes every press.
-  Node& dialog = ui_kit::Stretched(world, canvas.GetNode(), "SimReviewScreen");
-  dialog.AddComponent<Image>()->color = ui_kit::WithAlpha(ui_kit::kAbyss, 0.8f);
-  Node& fit = Element(world, dialog, "Fit", {0, 0}, {900, 1100});
-  fit.GetComponent<RectTransform>()->SetScale({kPanelFit, kPanelFit});
-  Node& panel = Element(world, fit, "Panel", {0, 0}, {900, 1100});
-  Picture(panel, "ui/popup_panel.svg");
-  Label(Element(world, panel, "Title", {0, 464}, {640, 110}), "Store review", 66, ui_kit::kFoam);
+  // The platform's dialog covers the game and takes every press, as a popup's backdrop does.
+  const PopupParts parts = PopupFrame(world, canvas.GetNode(), "SimReviewScreen", "Store review");
+  Node& dialog = *parts.obj_main.Get();
+  Node& panel = parts.rect_main.Get()->GetNode();
   Label(Element(world, panel, "Game", {0, 300}, {800, 80}), "Tidewharf", 60, ui_kit::kInk);
   Label(Element(world, panel, "Ask", {0, 210}, {800, 60}), "Rate this game in the store", 40,
         ui_kit::WithAlpha(ui_kit::kInk, 0.8f));
