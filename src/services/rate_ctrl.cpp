@@ -49,7 +49,9 @@ Routine RateCtrl::InitReview(bool force) {
     answer->error = error;
     answer->info = std::move(info);
   });
-  co_await WaitUntil([answer] { return answer->done; });
+  // Frame by frame: GCC 12 destroys the temporaries of a co_await expression twice, so a predicate that holds
+  // the answer must not be built inside one.
+  while (!answer->done) co_await NextFrame{};
   if (answer->error == ReviewError::None && answer->info)
     _playReviewInfo = std::move(answer->info);
   else if (force)
@@ -60,7 +62,7 @@ Routine RateCtrl::LaunchReview(std::function<void()> action) {
   if (!_playReviewInfo) {
     if (IsRoutineRunning(_coroutine)) StopRoutine(_coroutine);
     const RoutineHandle forced = StartRoutine(InitReview(true));
-    co_await WaitUntil([this, forced] { return !IsRoutineRunning(forced); });
+    while (IsRoutineRunning(forced)) co_await NextFrame{};
     if (!_playReviewInfo) {
       if (action) action();
       co_return;
@@ -72,7 +74,7 @@ Routine RateCtrl::LaunchReview(std::function<void()> action) {
     answer->done = true;
     answer->error = error;
   });
-  co_await WaitUntil([answer] { return answer->done; });
+  while (!answer->done) co_await NextFrame{};
   // One piece of information serves one launch.
   _playReviewInfo.reset();
   if (answer->error != ReviewError::None) DirectlyOpen();
