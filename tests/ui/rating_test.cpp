@@ -61,7 +61,7 @@ class RatingTest : public MenusFixture {
   }
 
   bool PromptShown() const { return rating->obj_main.Get()->ActiveFlag(); }
-  bool Rated() const { return PrefsOf(const_cast<World&>(world).Services()).GetInt("Rated", 0) == 1; }
+  bool Rated() { return PrefsOf(world.Services()).GetInt("Rated", 0) == 1; }
   /// Past the prompt's open or close.
   void Settle() { Run(UIRatingManager::kSeconds + 0.05); }
   /// Past a launch's dialog, its answer and the close.
