@@ -14,9 +14,12 @@
 #include "platform/services/device/attribution_json_lines_sink.hpp"
 #include "platform/services/device/document_remote_config.hpp"
 #include "platform/services/device/interface_reachability.hpp"
+#include "platform/services/device/sdl_url_opener.hpp"
 #include "platform/services/device/stored_local_notifications.hpp"
 #include "platform/services/device/system_local_clock.hpp"
+#include "platform/services/memory/recording_url_opener.hpp"
 #include "platform/services/sim/ad_sim_behaviour.hpp"
+#include "platform/services/sim/in_app_review_sim.hpp"
 #include "platform/services/sim/sim_native_ads.hpp"
 #include "platform/services/sim/simulated_ads.hpp"
 #include "platform/services/sim/social_login_sim.hpp"
@@ -82,6 +85,14 @@ bool ProvideGameServices(World& world, const Options& options, const std::filesy
   auto social = std::make_shared<SimSocialLogin>();
   social->Attach(world);
   services.Provide<SocialLogin>(social);
+  auto review = std::make_shared<SimInAppReview>();
+  review->Attach(world);
+  services.Provide<InAppReview>(review);
+  // A headless run has no player to see the store page: the link is only recorded in the run's log.
+  if (options.headless)
+    services.Provide<UrlOpener>(std::make_shared<RecordingUrlOpener>());
+  else
+    services.Provide<UrlOpener>(std::make_shared<SdlUrlOpener>());
   // A headless run has no player to feel it.
   if (!options.headless) services.Provide<HapticPulse>(std::make_shared<SdlHapticPulse>());
   return true;

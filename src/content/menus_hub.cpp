@@ -14,6 +14,7 @@ void PlaceMenus(World& world) {
   PlaceShopMenu(world, *switcher);
   PlaceClaimMenu(world, *switcher);
   PlaceNoAdsOffer(world, *switcher);
+  PlaceRatingMenu(world, *switcher);
   PlaceNoInternet(world, *switcher);
 }
 

@@ -27,6 +27,11 @@ void PlaceNoAdsOffer(World& world, UIManager& switcher);
 /// The full-screen no-internet overlay, above every popup, hidden until the watchdog shows it.
 void PlaceNoInternet(World& world, UIManager& switcher);
 
+/// The rating prompt on a canvas of its own, with the simulated review dialog above the popups.
+void PlaceRatingMenu(World& world, UIManager& switcher);
+/// The dialog of the simulated in-app review, shown while a launch of the simulator runs.
+void PlaceSimReviewScreen(World& world);
+
 /// The title overlay over the harbour: the logo and Play on a canvas above the HUD, the camera resting on the boat.
 void PlaceTitle(World& world);
 

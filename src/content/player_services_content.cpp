@@ -1,9 +1,13 @@
 #include "content/player_services_content.hpp"
 
+#include "content/game_state_content.hpp"
+#include "content/menus_rating_settings.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
 #include "services/facebook_manager.hpp"
 #include "services/notification_control.hpp"
+#include "services/rate_ctrl.hpp"
 
 namespace tw::content {
 namespace {
@@ -30,6 +34,14 @@ void PlacePlayerServices(World& world) {
   notifications->txtDes.assign(std::begin(kTexts), std::end(kTexts));
 
   world.CreateNode("FacebookManager")->AddComponent<FacebookManager>();
+
+  // The prompt still runs without its link: only the store page fallback is lost, and the run says why.
+  auto* rate = world.CreateNode("RateCtrl")->AddComponent<RateCtrl>();
+  const RatingSettingsResult rating = LoadRatingSettings(RatingSettingsPath(DefaultAssetsDir()));
+  if (rating.settings)
+    rate->store_url = rating.settings->storeUrl;
+  else
+    Log::Error(rating.error);
 }
 
 }  // namespace tw::content

@@ -4,7 +4,9 @@
 #include "ads/native_ads/native_ad_watcher.hpp"
 #include "fishing/game_manager.hpp"
 #include "platform/core/world.hpp"
+#include "processing/customers/customer_manager.hpp"
 #include "services/network_check.hpp"
+#include "services/rate_ctrl.hpp"
 #include "state/data_game_manager.hpp"
 #include "state/player_stats.hpp"
 #include "ui/claim_menu.hpp"
@@ -13,6 +15,7 @@
 #include "ui/map_menu.hpp"
 #include "ui/noads/ui_no_ads_manager.hpp"
 #include "ui/shop/shop_menu.hpp"
+#include "ui/rating/ui_rating_manager.hpp"
 #include "ui/ui_pool_money_manager.hpp"
 #include "ui/ui_setting_manager.hpp"
 
@@ -119,10 +122,41 @@ void UIManager::DisableClaimMenu() {
 
 void UIManager::ClaimClosed() {
   claim_busy_ = false;
+  if (ClaimMenu* menu = claim_menu.Get(); menu && menu->claim_by == ClaimBy::customer) ActiveUIAfterFeeding();
   if (claims_.empty()) return;
   WaitingClaim next = std::move(claims_.front());
   claims_.pop_front();
   EnableClaimMenu(next.money, next.claim_by, std::move(next.on_paid));
+}
+
+void UIManager::ActiveRating() {
+  UIRatingManager* rating = ui_rating_manager.Get();
+  // A hub built without the prompt would stay paused with nothing to close.
+  if (!rating) return;
+  Pause();
+  rating->Active();
+  if (RateCtrl* rate = RateCtrl::Instance()) rate->Can_open_rating(false);
+  HidePanel(native_ads_main);
+}
+
+void UIManager::DeactiveRating() {
+  Resume();
+  if (UIRatingManager* rating = ui_rating_manager.Get()) rating->Deactive();
+  EnsurePanel(native_ads_main);
+  UnhidePanel(native_ads_main);
+}
+
+// The customer index is read at the close, after the bag's arrival has already counted the next customer in: in
+// the very first run the prompt follows the second customer's payment. A hub run without the loading scene has no
+// controller, and so no prompt.
+void UIManager::ActiveUIAfterFeeding() {
+  if (DataGameManager* data = DataGameManager::Instance(); data && data->IsFirstTimeOpenApp()) {
+    CustomerManager* customers = CustomerManager::Instance();
+    if (!customers || customers->GetCurrentCustomerIndex() != 2) return;
+  }
+  RateCtrl* rate = RateCtrl::Instance();
+  if (!rate || !rate->Can_open_rating()) return;
+  if (!RateCtrl::IsRated(GetWorld().Services())) ActiveRating();
 }
 
 void UIManager::PoolMoney(float money_add, std::function<void()> then) {

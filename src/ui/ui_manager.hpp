@@ -21,6 +21,7 @@ class NativeAdWatcher;
 class ShopMenu;
 class UIPoolMoneyManager;
 class UINoAdsManager;
+class UIRatingManager;
 class UISettingManager;
 
 /// The hub's panel switcher: every popup opens and closes through it, so that the game is paused and the main
@@ -68,6 +69,11 @@ class UIManager : public Component {
   void ActiveUINoads();
   /// Closes the offer and resumes the game; it touches no native panel.
   void DeactiveUINoads();
+  void ActiveRating();
+  void DeactiveRating();
+  /// After a customer's claim has closed: offers the rating prompt once per run, unless the player has rated, and
+  /// during the very first run only after the claim at which the customer index reads 2.
+  void ActiveUIAfterFeeding();
 
   void PoolMoney(float money_add, std::function<void()> then);
   void EnableMenu();
@@ -90,6 +96,7 @@ class UIManager : public Component {
   Handle<NativeAdWatcher> native_ads_main;
   Handle<NativeAdWatcher> native_ads_map;
   Handle<UIPoolMoneyManager> ui_pool_money_manager;
+  Handle<UIRatingManager> ui_rating_manager;
   /// Whether the game was already paused when the claim popup last opened.
   bool is_pausing = false;
 
