@@ -31,8 +31,11 @@ function(tw_test name dir)
   target_link_libraries(${name} PRIVATE ${TW_TEST_UNPARSED_ARGUMENTS} tw_test_fixtures GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   # From the build's top folder: a compiler cache that shortens source paths leaves __FILE__ relative to it.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}" PROPERTIES TIMEOUT 300
-    LABELS "${TW_TEST_LABELS}" ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  set(properties TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  if(TW_TEST_LABELS)
+    list(APPEND properties LABELS "${TW_TEST_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}" PROPERTIES ${properties})
 endfunction()
 
 function(tw_bench name)
