@@ -42,6 +42,17 @@ class KillBetweenWritesTest : public test::StateFixture {
     return seen;
   }
 
+  /// The game state over a record holding `money`, and the gear; the shop too when asked for.
+  std::function<void(test::DyingPrefs&)> GameWithMoney(int money, bool with_shop) {
+    return [this, money, with_shop](test::DyingPrefs& store) {
+      store.SetString(DataGame::kKey, R"({"First_open":false,"Money":)" + std::to_string(money) + "}");
+      StartGameState();
+      world.CreateNode("PlayerStats")->AddComponent<PlayerStats>();
+      if (with_shop) world.CreateNode("ShopManager")->AddComponent<ShopManager>();
+      Frames(1);
+    };
+  }
+
   static DataGame SavedGame(MemoryPrefs& store) {
     DataGame game;
     EXPECT_TRUE(ReadDataGame(store.GetString(DataGame::kKey, ""), game).Ok());
@@ -51,14 +62,7 @@ class KillBetweenWritesTest : public test::StateFixture {
 
 TEST_F(KillBetweenWritesTest, APurchaseKeepsTheMoneyOrDeliversTheLevel) {
   const auto seen = AtEveryKill(
-      [&](test::DyingPrefs& store) {
-        store.SetString(DataGame::kKey, R"({"First_open":false,"Money":1000})");
-        StartGameState();
-        world.CreateNode("PlayerStats")->AddComponent<PlayerStats>();
-        world.CreateNode("ShopManager")->AddComponent<ShopManager>();
-        Frames(1);
-      },
-      [] { ShopManager::Instance()->HookUpgrade(true); },
+      GameWithMoney(1000, true), [] { ShopManager::Instance()->HookUpgrade(true); },
       [](MemoryPrefs& store) {
         const DataGame game = SavedGame(store);
         return std::to_string(static_cast<int>(game.Money())) + " at hook " +
@@ -69,12 +73,7 @@ TEST_F(KillBetweenWritesTest, APurchaseKeepsTheMoneyOrDeliversTheLevel) {
 
 TEST_F(KillBetweenWritesTest, AChestClaimIsPaidAndMarkedOrNeither) {
   const auto seen = AtEveryKill(
-      [&](test::DyingPrefs& store) {
-        store.SetString(DataGame::kKey, R"({"First_open":false,"Money":100})");
-        StartGameState();
-        world.CreateNode("PlayerStats")->AddComponent<PlayerStats>();
-        Frames(1);
-      },
+      GameWithMoney(100, false),
       [] { PlayerStats::Instance()->AddFunds(75, [] { DataGameManager::Instance()->CollectedStar(0); }); },
       [](MemoryPrefs& store) {
         const DataGame game = SavedGame(store);
