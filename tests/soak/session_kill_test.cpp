@@ -3,11 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -40,8 +38,7 @@ int Kills() {
   return kills > 0 ? kills : kKillsInCi;
 }
 
-/// A bag with fish to process and dishes to serve, and money to spend, so the first sessions already write
-/// every record.
+/// A bag with fish to process and dishes to serve, so the first sessions already write every record.
 void SeedStore(const fs::path& dir) {
   fs::remove_all(dir);
   auto opened = SqlitePrefs::Open(dir);
