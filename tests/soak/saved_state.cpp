@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <functional>
 #include <optional>
 
@@ -106,8 +107,12 @@ SavedState ReadSavedState(const std::filesystem::path& data_dir, const AuthoredD
     const JsonResult result = read(row->second);
     if (!result.Ok()) state.faults.push_back(key + " does not parse (" + result.error + "): " + row->second);
   }
-  if (const auto caught = rows.values.find(std::string(FishHealth::kCountKey)); caught != rows.values.end())
-    state.fish_caught = std::stoi(caught->second);
+  if (const auto caught = rows.values.find(std::string(FishHealth::kCountKey)); caught != rows.values.end()) {
+    const std::string& text = caught->second;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), state.fish_caught);
+    if (error != std::errc() || end != text.data() + text.size())
+      state.faults.push_back(std::string(FishHealth::kCountKey) + " is not a count: " + text);
+  }
   if (const auto game = rows.values.find(DataGame::kKey); game != rows.values.end()) {
     DataGame record;
     if (ReadDataGame(game->second, record).Ok()) {
