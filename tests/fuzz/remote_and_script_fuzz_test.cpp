@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include "ads/native_ads/native_config_remote.hpp"
+#include "ads/remote_config_controller.hpp"
 #include "ads/struct_ads_config.hpp"
 #include "content/game_state_content.hpp"
+#include "fixtures/world_fixture.hpp"
 #include "fuzz/document_mutations.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/scripted_input.hpp"
@@ -81,6 +86,54 @@ TEST(RemoteDocumentFuzz, APlacementsOrNativeRecordIsReadWholeOrNotAtAll) {
     EXPECT_EQ(native_read.has_value(), native_readable) << native_text.what;
     if (native_read) {
       EXPECT_EQ(native_read->ListId, native.ListId) << native_text.what;
+    }
+  }
+}
+
+/// A configuration service that answers with the values of one document.
+class DocumentValues : public RemoteConfigService {
+ public:
+  explicit DocumentValues(std::map<std::string, std::string, std::less<>> values) : values_(std::move(values)) {}
+  void CheckDependencies(World&, DependencyDone done) override { done(true); }
+  void Fetch(World&, double, FetchDone done) override { done(RemoteTaskStatus::Completed); }
+  void Activate() override {}
+  std::string GetValue(std::string_view key) const override {
+    const auto it = values_.find(key);
+    return it == values_.end() ? std::string() : it->second;
+  }
+
+ private:
+  std::map<std::string, std::string, std::less<>> values_;
+};
+
+class RemoteNumberFuzz : public test::WorldFixture {};
+
+// A number the server gets wrong (text, a fraction out of range, an object) leaves its setting where it was; a
+// whole number within range is taken as sent, a fraction cut to its whole part.
+TEST_F(RemoteNumberFuzz, ANumberThatIsNotAWholeIntLeavesItsSettingAsItWas) {
+  LogCapture quiet;
+  const std::string shipped = ShippedRemote();
+  auto* controller = world.CreateNode("RemoteConfigController")->AddComponent<RemoteConfigController>();
+  const RemoteConfigController defaults;
+  test::DocumentMutations mutations(0x4E3B);
+  for (int i = 0; i < kCases; ++i) {
+    const auto variant = mutations.Next(shipped);
+    const RemoteDocument document = ParseRemoteDocument(variant.text, "remote.json");
+    if (!document.ok) continue;
+    world.Services().Provide<RemoteConfigService>(std::make_shared<DocumentValues>(document.values));
+    for (const auto& [key, field] : std::vector<std::pair<const char*, int RemoteConfigController::*>>{
+             {"count_fish_to_new_scale", &RemoteConfigController::count_fish_to_new_scale},
+             {"banner_type", &RemoteConfigController::banner_type},
+             {"value_impress_ads", &RemoteConfigController::value_impress_ads}}) {
+      controller->*field = defaults.*field;
+      controller->RefrectPropertiesAgain();
+      const std::string text = controller->GetValue(key);
+      char* end = nullptr;
+      const double sent = std::strtod(text.c_str(), &end);
+      const bool whole = !text.empty() && end == text.c_str() + text.size() && std::isfinite(sent) &&
+                         std::trunc(sent) >= -2147483648.0 && std::trunc(sent) <= 2147483647.0;
+      EXPECT_EQ(controller->*field, whole ? static_cast<int>(std::trunc(sent)) : defaults.*field)
+          << key << " = " << text << ", " << variant.what;
     }
   }
 }
