@@ -14,6 +14,7 @@
 #include "services/firebase_manager.hpp"
 #include "state/data_game_manager.hpp"
 #include "state/player_inventory.hpp"
+#include "state/stored_record.hpp"
 
 namespace tw {
 
@@ -72,12 +73,16 @@ void FishHealth::UpdateVisibility() {
 
 void FishHealth::die() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayTake();
-  if (PlayerInventory* bag = PlayerInventory::Instance(); bag && fishItem) bag->AddUnScaledFish(fishItem->Clone());
-  if (DataGameManager* game = DataGameManager::Instance(); game && fishItem)
-    game->AddFishInCollection(fishItem->Clone()->displayName);
-  const int count = hub_store::GetInt(GetWorld().Services(), kCountKey, 0) + 1;
-  if (FirebaseManager* analytics = FirebaseManager::Instance()) analytics->LogEventFishingStatus(count);
-  hub_store::SetInt(GetWorld().Services(), kCountKey, count);
+  {
+    // The bag, the collection and the catch count are written apart: a kill among them keeps all or none.
+    const auto writes = GroupStoreWrites(GetWorld().Services());
+    if (PlayerInventory* bag = PlayerInventory::Instance(); bag && fishItem) bag->AddUnScaledFish(fishItem->Clone());
+    if (DataGameManager* game = DataGameManager::Instance(); game && fishItem)
+      game->AddFishInCollection(fishItem->Clone()->displayName);
+    const int count = hub_store::GetInt(GetWorld().Services(), kCountKey, 0) + 1;
+    if (FirebaseManager* analytics = FirebaseManager::Instance()) analytics->LogEventFishingStatus(count);
+    hub_store::SetInt(GetWorld().Services(), kCountKey, count);
+  }
   const Vec2 at = GetNode().Position();
   if (GameManager* manager = GameManager::Instance()) manager->CreatParPlusFish(at.x, at.y, 0);
   const FishMovement* movement = fish_movement.Get();

@@ -2,6 +2,7 @@
 
 #include "platform/core/world.hpp"
 #include "state/data_game_manager.hpp"
+#include "state/stored_record.hpp"
 
 namespace tw {
 
@@ -27,6 +28,12 @@ void PlayerStats::CopyMoney() {
 void PlayerStats::AddFunds(float amount) {
   if (DataGameManager* game = DataGameManager::Instance()) game->AddMoney(amount);
   CopyMoney();
+}
+
+void PlayerStats::AddFunds(float amount, const std::function<void()>& settled) {
+  const auto writes = GroupStoreWrites(GetWorld().Services());
+  AddFunds(amount);
+  if (settled) settled();
 }
 
 void PlayerStats::RemoveFunds(float amount) {

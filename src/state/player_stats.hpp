@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -23,6 +24,9 @@ class PlayerStats : public Component {
 
   /// Adds to the saved money (clamped and saved by the game state), then copies it back.
   void AddFunds(float amount);
+  /// AddFunds, with what the payment settles (a collection chest's claimed flag) written in the same commit: a
+  /// kill between the two never keeps the money without the flag, nor the flag without the money.
+  void AddFunds(float amount, const std::function<void()>& settled);
   void RemoveFunds(float amount);
 
   /// Equips a hook and asks for the rod to be shown (RodShown), or hidden for the dive hook (RodHidden). Without

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "fishing/hub_store.hpp"
+#include "fixtures/dying_prefs.hpp"
 #include "platform/physics/colliders.hpp"
 #include "sea_fixture.hpp"
 
@@ -55,6 +60,32 @@ TEST_F(FishHealthTest, AFullBagStillCountsAndCollectsTheCatch) {
   EXPECT_EQ(Inventory().GetUnscaledFishList().size(), full);
   EXPECT_EQ(hub_store::GetInt(world.Services(), FishHealth::kCountKey, 0), 1);
   EXPECT_NE(store->GetString("DataGame", "").find("Anchovy"), std::string::npos);
+}
+
+// A first catch of a species writes the bag, the collection and the catch count: a kill at any of those writes
+// leaves the next start with the whole catch or none of it.
+TEST_F(FishHealthTest, AKillDuringACatchKeepsTheWholeCatchOrNone) {
+  const std::vector<std::string> species = {"fish_anchovy", "fish_mackerel", "fish_herring", "fish_tuna",
+                                            "fish_salmon"};
+  std::set<std::set<std::string>> landed;
+  for (int kill = 0; kill < static_cast<int>(species.size()); ++kill) {
+    while (Inventory().getNextUnScaledFish()) {
+    }
+    FishHealth& fish = PlaceFish({2, -20}, species[static_cast<size_t>(kill)]);
+    Frames(1);
+    // The last catch runs to its end.
+    auto dying = std::make_shared<DyingPrefs>();
+    world.Services().Provide<PrefsStore>(dying);
+    dying->DieAtWrite(kill + 1 < static_cast<int>(species.size()) ? kill : 1000);
+    fish.dealDamage(fish.MaxHealth);
+    Frames(1);
+    auto disk = dying->Restarted();
+    std::set<std::string> keys;
+    for (const char* key : {"DataInventory", "DataGame", "count_fish_caught"})
+      if (disk->HasKey(key)) keys.insert(key);
+    landed.insert(keys);
+  }
+  EXPECT_EQ(landed, (std::set<std::set<std::string>>{{}, {"DataGame", "DataInventory", "count_fish_caught"}}));
 }
 
 TEST_F(FishHealthTest, EveryHitFlashesAndOnlyAHitThatLeavesHealthShakes) {

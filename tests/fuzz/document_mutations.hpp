@@ -19,11 +19,14 @@ class DocumentMutations {
   struct Variant {
     std::string text;
     std::string what;
+    /// The member given a JSON value of the wrong type; empty for the other mutations, which leave no member
+    /// to blame.
+    std::string key;
   };
   Variant Next(const std::string& base);
 
  private:
-  std::string WrongTypedMember(const std::string& base);
+  Variant WrongTypedMember(const std::string& base);
   std::string Nested(int depth);
 
   Random random_;

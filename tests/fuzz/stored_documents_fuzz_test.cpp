@@ -7,6 +7,8 @@
 #include "platform/core/log.hpp"
 #include "platform/json/json_read.hpp"
 #include "platform/prefs/memory_prefs.hpp"
+#include "services/firebase_manager.hpp"
+#include "services/first_open_day.hpp"
 #include "state/data_game.hpp"
 #include "state/data_inventory.hpp"
 #include "state/player_inventory.hpp"
@@ -103,7 +105,7 @@ TEST_F(StoredRecordFuzz, DataGameTextIsReadOrBackedUp) {
 TEST_F(StoredRecordFuzz, DataInventoryTextIsReadOrBackedUp) {
   LogCapture quiet;
   const std::string base =
-      R"({"unscaledFish":[{"displayName":"Sardine","value":0}],"scaledFish":[{"displayName":"Salmon","value":12}]})";
+      R"({"unscaledFish":[{"fish_name":"Sardine"}],"scaledFish":[{"fish_name":"Salmon","value":12}]})";
   test::DocumentMutations mutations(0xB46);
   for (int i = 0; i < kCases / 4; ++i) {
     const auto variant = mutations.Next(base);
@@ -114,6 +116,22 @@ TEST_F(StoredRecordFuzz, DataInventoryTextIsReadOrBackedUp) {
     world.CreateNode("PlayerInventory")->AddComponent<PlayerInventory>();
     Frames(1);
     ExpectKeptOrRead("DataInventory", variant.text, readable, variant.what);
+  }
+}
+
+// The first-open day is only ever reported, so text that does not read gives way to a record for now; either
+// way the start leaves a record that reads.
+TEST_F(StoredRecordFuzz, FirstOpenDayTextIsReadOrReplacedByAReadableRecord) {
+  LogCapture quiet;
+  const std::string base = R"({"date":"2023-01-02T03:04:05.1000000-05:00"})";
+  test::DocumentMutations mutations(0xF125);
+  for (int i = 0; i < kCases / 4; ++i) {
+    const auto variant = mutations.Next(base);
+    Restart(FirstOpenDay::kKey, variant.text);
+    world.CreateNode("FirebaseManager")->AddComponent<FirebaseManager>();
+    Frames(1);
+    FirstOpenDay kept{IsoDateTime{}};
+    EXPECT_TRUE(ReadFirstOpenDay(Stored(FirstOpenDay::kKey), kept).Ok()) << variant.what;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fixtures/group_aware_prefs.hpp"
 #include "fixtures/world_fixture.hpp"
 #include "platform/prefs/memory_prefs.hpp"
 #include "platform/prefs/prefs_of.hpp"
@@ -42,7 +43,7 @@ class ScratchDir {
 
 /// An in-memory store that counts the writes per key, to tell "saved" from "not saved", and records the keys
 /// of each commit: a set on its own, or every set of an outermost transaction.
-class CountingPrefs : public MemoryPrefs {
+class CountingPrefs : public GroupAwarePrefs {
  public:
   int Writes(const std::string& key) const {
     auto it = writes_.find(key);
@@ -55,32 +56,23 @@ class CountingPrefs : public MemoryPrefs {
   const std::vector<std::vector<std::string>>& Commits() const { return commits_; }
 
  protected:
-  bool Store(std::string_view key, const PrefValue& value) override {
+  void OnSet(std::string_view key, const PrefValue&, bool grouped) override {
     ++writes_[std::string(key)];
-    if (depth_ == 0) {
-      commits_.push_back({std::string(key)});
-    } else {
+    if (grouped) {
       pending_.emplace_back(key);
+    } else {
+      commits_.push_back({std::string(key)});
     }
-    return MemoryPrefs::Store(key, value);
   }
-  void BeginWrites() override {
-    MemoryPrefs::BeginWrites();
-    ++depth_;
-  }
-  void EndWrites(bool keep) override {
-    if (--depth_ == 0) {
-      if (keep && !pending_.empty()) commits_.push_back(pending_);
-      pending_.clear();
-    }
-    MemoryPrefs::EndWrites(keep);
+  void OnGroupClosed(bool keep) override {
+    if (keep && !pending_.empty()) commits_.push_back(pending_);
+    pending_.clear();
   }
 
  private:
   std::map<std::string, int> writes_;
   std::vector<std::vector<std::string>> commits_;
   std::vector<std::string> pending_;
-  int depth_ = 0;
 };
 
 template <class T>

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tw::soak {
+
+/// One run of the game on a data directory, as its own process so that it can be killed at any moment.
+struct Session {
+  std::filesystem::path data_dir;
+  std::uint64_t seed = 0;
+  /// Which of the committed play scripts drives it.
+  std::filesystem::path script;
+  int frames = 0;
+};
+
+/// The command line that plays one session. Every soak run starts its sessions through here, so switching the
+/// driver (the game fed an input script, or a player of its own) is a change of this one function.
+std::vector<std::string> SessionCommand(const Session& session);
+
+/// Starts the session's command with its output into "session.txt" of its data directory; the child's id, or -1.
+pid_t StartSession(const Session& session);
+
+/// The committed play scripts a session can be given: fishing, processing and serving customers.
+std::vector<std::filesystem::path> PlayScripts();
+
+}  // namespace tw::soak
