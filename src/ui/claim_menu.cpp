@@ -4,7 +4,6 @@
 
 #include "ads/ads_manager.hpp"
 #include "platform/core/world.hpp"
-#include "platform/prefs/prefs_of.hpp"
 #include "fishing/audio_manager.hpp"
 #include "services/firebase_manager.hpp"
 #include "state/player_stats.hpp"
@@ -54,8 +53,8 @@ void ClaimMenu::ClaimMoney() {
   can_claim = false;
   UIManager* ui = UIManager::Instance();
   const int amount = money_amount;
-  auto paid = [amount, on_paid = std::move(on_paid_), &world = GetWorld()] {
-    Pay(world, amount, on_paid);
+  auto paid = [amount, on_paid = std::move(on_paid_)] {
+    Pay(amount, on_paid);
     if (UIManager* switcher = UIManager::Instance()) switcher->DisableClaimMenu();
   };
   if (ui)
@@ -64,10 +63,11 @@ void ClaimMenu::ClaimMoney() {
     paid();
 }
 
-void ClaimMenu::Pay(World& world, int money, const std::function<void()>& on_paid) {
-  PrefsTransaction together = PrefsTransactionOf(world.Services());
-  if (PlayerStats* stats = PlayerStats::Instance()) stats->AddFunds(static_cast<float>(money));
-  if (on_paid) on_paid();
+void ClaimMenu::Pay(int money, const std::function<void()>& on_paid) {
+  if (PlayerStats* stats = PlayerStats::Instance())
+    stats->AddFunds(static_cast<float>(money), on_paid);
+  else if (on_paid)
+    on_paid();
 }
 
 void ClaimMenu::Deactive() {

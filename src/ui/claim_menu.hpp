@@ -11,7 +11,6 @@
 
 namespace tw {
 
-class World;
 
 /// The claim-money popup: pays money found or earned, behind a forced ad, or doubled behind a rewarded ad. The
 /// coin burst shows the money arriving and the payment is made at its end. Opened and closed only through the
@@ -27,7 +26,7 @@ class ClaimMenu : public Component {
   void ClaimMoney();
   void Deactive();
   /// Adds `money` to the player's money, then runs `on_paid`; both land in the store together.
-  static void Pay(World& world, int money, const std::function<void()>& on_paid);
+  static void Pay(int money, const std::function<void()>& on_paid);
 
   PopupParts Parts() const { return {obj_main, rect_main, cv_main}; }
 

@@ -97,7 +97,7 @@ void UIManager::EnableClaimMenu(int money, ClaimBy claim_by, std::function<void(
   ClaimMenu* menu = claim_menu.Get();
   // A hub built without the popup still pays, so nothing found or earned is lost.
   if (!menu) {
-    ClaimMenu::Pay(GetWorld(), money, on_paid);
+    ClaimMenu::Pay(money, on_paid);
     return;
   }
   if (claim_busy_) {
