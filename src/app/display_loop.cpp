@@ -141,13 +141,14 @@ std::unique_ptr<DisplayLoop> DisplayLoop::Open(World& world, const Options& opti
   auto& render = world.EnsureSystem<RenderSystem>();
   auto& input = world.EnsureSystem<InputSystem>();
   auto& audio = AudioSystem::Ensure(world);
+  const WindowSize size = options.window.value_or(WindowSize{kDefaultWidth, kDefaultHeight});
 
   if (options.headless) {
     // The software image only when something will look at it; otherwise nothing is drawn at all.
     if (shots.Empty())
       render.SetBackend(std::make_unique<NullBackend>());
     else
-      render.SetBackend(std::make_unique<OffscreenBackend>(kDefaultWidth, kDefaultHeight));
+      render.SetBackend(std::make_unique<OffscreenBackend>(size.width, size.height));
     if (script) input.SetBackend(std::move(script));
     std::uint64_t frames = options.frames.value_or(std::max(kDefaultHeadlessFrames, shots.LastFrame()));
     if (options.frames && shots.LastFrame() > frames)
@@ -156,7 +157,7 @@ std::unique_ptr<DisplayLoop> DisplayLoop::Open(World& world, const Options& opti
     return std::make_unique<Headless>(std::move(shots), frames);
   }
 
-  auto window = WindowBackend::Open("Tidewharf", kDefaultWidth, kDefaultHeight, error);
+  auto window = WindowBackend::Open("Tidewharf", size.width, size.height, error);
   if (!window) {
     error += "; run without a window with --headless";
     return nullptr;

@@ -11,11 +11,23 @@ bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+// "WxH", each side a whole number of pixels that a software image of that size can hold.
+bool ParseWindowSize(const std::string& text, WindowSize& out) {
+  constexpr std::uint64_t kLargestSide = 8192;
+  const auto x = text.find('x');
+  std::uint64_t w, h;
+  if (x == std::string::npos || !ParseUnsigned(text.substr(0, x), w) || !ParseUnsigned(text.substr(x + 1), h))
+    return false;
+  if (w == 0 || h == 0 || w > kLargestSide || h > kLargestSide) return false;
+  out = {static_cast<int>(w), static_cast<int>(h)};
+  return true;
+}
+
 }  // namespace
 
 const char* Usage() {
   return "usage: tidewharf [--data-dir DIR] [--remote-config FILE|URL] [--seed N] [--ads demo|scripted-fill|no-fill]\n"
-         "                 [--headless] [--frames N] [--input-script FILE] [--screenshot FILE@FRAME ...]\n";
+         "                 [--headless] [--window WxH] [--frames N] [--input-script FILE] [--screenshot FILE@FRAME ...]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -58,6 +70,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.frames = n;
+    } else if (a == "--window") {
+      if (!value(v)) return r;
+      WindowSize size;
+      if (!ParseWindowSize(v, size)) {
+        r.error = "--window takes WIDTHxHEIGHT in pixels, 1 to 8192 each, not '" + v + "'";
+        return r;
+      }
+      o.window = size;
     } else if (a == "--ads") {
       if (!value(v)) return r;
       if (v == "demo")

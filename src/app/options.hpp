@@ -15,6 +15,12 @@ struct ScreenshotRequest {
 
 enum class AdsMode { Demo, ScriptedFill, NoFill };
 
+/// The size of the window (or of the headless image) in pixels.
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+
 /// The command line of the tidewharf program.
 struct Options {
   std::string data_dir;  // empty: the user's data directory
@@ -22,6 +28,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   AdsMode ads = AdsMode::Demo;
   bool headless = false;
+  std::optional<WindowSize> window;  // unset: the portrait 540 x 960
   std::optional<std::uint64_t> frames;
   std::string input_script;
   std::vector<ScreenshotRequest> screenshots;

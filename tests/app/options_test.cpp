@@ -8,7 +8,7 @@ namespace {
 TEST(OptionsTest, TheWholeCommandLineParses) {
   auto r = ParseOptions({"--data-dir", "/tmp/d", "--remote-config", "http://127.0.0.1:1/r.json", "--seed", "42",
                          "--ads", "no-fill", "--headless", "--frames", "90", "--input-script", "in.json",
-                         "--screenshot", "a.png@10", "--screenshot", "dir@x/b.png@20"});
+                         "--screenshot", "a.png@10", "--screenshot", "dir@x/b.png@20", "--window", "1280x720"});
   ASSERT_EQ(r.error, "");
   const Options& o = r.options;
   EXPECT_EQ(o.data_dir, "/tmp/d");
@@ -21,6 +21,10 @@ TEST(OptionsTest, TheWholeCommandLineParses) {
   ASSERT_EQ(o.screenshots.size(), 2u);
   EXPECT_EQ(o.screenshots[1].file, "dir@x/b.png");
   EXPECT_EQ(o.screenshots[1].frame, 20u);
+  ASSERT_TRUE(o.window);
+  EXPECT_EQ(o.window->width, 1280);
+  EXPECT_EQ(o.window->height, 720);
+  EXPECT_FALSE(ParseOptions({}).options.window) << "the portrait default unless asked";
 }
 
 TEST(OptionsTest, BadCommandLinesSayWhatIsWrong) {
@@ -36,6 +40,11 @@ TEST(OptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--screenshot", "shot.png"}, "--screenshot takes FILE@FRAME, not 'shot.png'"},
       {{"--screenshot", "@5"}, "--screenshot takes FILE@FRAME, not '@5'"},
       {{"--fullscreen"}, "unknown argument '--fullscreen'"},
+      {{"--window"}, "--window needs a value"},
+      {{"--window", "1280"}, "--window takes WIDTHxHEIGHT in pixels, 1 to 8192 each, not '1280'"},
+      {{"--window", "0x720"}, "--window takes WIDTHxHEIGHT in pixels, 1 to 8192 each, not '0x720'"},
+      {{"--window", "1280x-720"}, "--window takes WIDTHxHEIGHT in pixels, 1 to 8192 each, not '1280x-720'"},
+      {{"--window", "99999x720"}, "--window takes WIDTHxHEIGHT in pixels, 1 to 8192 each, not '99999x720'"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error);
 }
