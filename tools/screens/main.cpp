@@ -1,16 +1,20 @@
-// take_screens: a screenshot of every screen and popup of the game at every size of screens.json, and a contact page.
+// take_screens: a screenshot of every screen and popup of the game at every size of screens.json, and a contact
+// page of them.
 //   take_screens <tidewharf> <contact_sheet> <screens.json> <out_dir>
-// Each screen is reached by a headless scripted run of the game; screens that share a script and a start share a
-// run. Writes <out_dir>/shots/<size>/<name>.png and <out_dir>/contact.png; each run's data directory (its log and
-// output) stays in <out_dir>/runs/. A screen whose script has no version for a size is not taken at that size and
-// is named on stdout. Exit status: 0 every screenshot written, 1 some run failed, 2 bad arguments or list.
+// Each screen is reached by a headless scripted run of the game (four at a time); screens that share a script and a
+// start share a run. Writes <out_dir>/shots/<size>/<name>.png and <out_dir>/contact.png; each run's data directory
+// (its log and output) stays in <out_dir>/runs/. A screen whose script has no version for a size is not taken at
+// that size and is named on stdout. Exit status: 0 every screenshot written, 1 some run failed, 2 bad arguments or
+// a bad list.
 #include <sys/wait.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -27,9 +31,15 @@ std::string Quoted(const std::string& text) {
   return out + "'";
 }
 
-/// The screens of one run: the same script, ads and save.
+// Runs at once: each is one core's software rendering, and the machine is shared.
+constexpr unsigned kParallelRuns = 4;
+
+/// The screens of one run: the same size, script, ads and save.
 struct Run {
+  std::string size;
   fs::path script;
+  fs::path data_dir;
+  fs::path shots_dir;
   std::string ads;
   const screens::Save* save = nullptr;  // null: a first start
   std::vector<const screens::Screen*> shots;
@@ -47,22 +57,22 @@ bool WriteSave(const fs::path& dir, const screens::Save* save) {
   return true;
 }
 
-/// Runs the game once for `run` at `size`; false when it failed or a screenshot is missing.
-bool Shoot(const fs::path& game, const std::string& size, const Run& run, const fs::path& data_dir,
-           const fs::path& shots_dir) {
+/// Runs the game once for `run`; false when it failed or a screenshot is missing.
+bool Shoot(const fs::path& game, const Run& run) {
+  const fs::path& data_dir = run.data_dir;
   fs::create_directories(data_dir);
   if (!WriteSave(data_dir, run.save)) return false;
   std::int64_t frames = 0;
-  std::string cmd = Quoted(game.string()) + " --headless --seed 7 --window " + size + " --ads " + run.ads +
+  std::string cmd = Quoted(game.string()) + " --headless --seed 7 --window " + run.size + " --ads " + run.ads +
                     " --data-dir " + Quoted(data_dir.string()) + " --input-script " + Quoted(run.script.string());
   for (const screens::Screen* s : run.shots) {
     frames = std::max(frames, s->frame);
-    cmd += " --screenshot " + Quoted((shots_dir / (s->name + ".png")).string() + "@" + std::to_string(s->frame));
+    cmd += " --screenshot " + Quoted((run.shots_dir / (s->name + ".png")).string() + "@" + std::to_string(s->frame));
   }
   cmd += " --frames " + std::to_string(frames) + " > " + Quoted((data_dir / "out.txt").string()) + " 2>&1";
   const int status = std::system(cmd.c_str());
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-  std::cerr << "screens: " << size << " " << run.script.filename().string() << ": the game failed; see "
+  std::cerr << "screens: " << run.size << " " << run.script.filename().string() << ": the game failed; see "
             << (data_dir / "out.txt").string() << " and " << (data_dir / "tidewharf.log").string() << "\n";
   return false;
 }
@@ -85,8 +95,7 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   fs::remove_all(out, ignored);
 
-  bool ok = true;
-  int taken = 0;
+  std::vector<Run> all;
   for (const std::string& size : list.sizes) {
     std::map<std::tuple<std::string, std::string, std::string>, Run> runs;
     for (const screens::Screen& s : list.screens) {
@@ -97,6 +106,7 @@ int main(int argc, char** argv) {
         continue;
       }
       Run& run = runs[{s.script, s.ads, s.save}];
+      run.size = size;
       run.script = script;
       run.ads = s.ads;
       run.save = s.save.empty() ? nullptr : list.saves.Find(s.save);
@@ -105,15 +115,29 @@ int main(int argc, char** argv) {
     const fs::path shots_dir = out / "shots" / size;
     fs::create_directories(shots_dir);
     int index = 0;
-    for (const auto& [key, run] : runs) {
-      const fs::path data_dir = out / "runs" / size / (std::to_string(++index) + "-" + run.script.stem().string());
-      if (Shoot(game, size, run, data_dir, shots_dir))
-        taken += static_cast<int>(run.shots.size());
-      else
-        ok = false;
+    for (auto& [key, run] : runs) {
+      run.data_dir = out / "runs" / size / (std::to_string(++index) + "-" + run.script.stem().string());
+      run.shots_dir = shots_dir;
+      all.push_back(std::move(run));
     }
   }
-  std::cout << "screens: " << taken << " screenshots in " << (out / "shots").string() << "\n";
+
+  std::atomic<std::size_t> next{0};
+  std::atomic<int> taken{0};
+  std::atomic<bool> ok{true};
+  std::vector<std::thread> workers;
+  for (unsigned w = 0; w < kParallelRuns; ++w) {
+    workers.emplace_back([&] {
+      for (std::size_t i = next++; i < all.size(); i = next++) {
+        if (Shoot(game, all[i]))
+          taken += static_cast<int>(all[i].shots.size());
+        else
+          ok = false;
+      }
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  std::cout << "screens: " << taken.load() << " screenshots in " << (out / "shots").string() << "\n";
   const std::string cmd = Quoted(sheet.string()) + " --box 320 " + Quoted((out / "shots").string()) + " " +
                           Quoted((out / "contact.png").string());
   if (std::system(cmd.c_str()) != 0) ok = false;
