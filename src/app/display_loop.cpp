@@ -138,10 +138,10 @@ std::unique_ptr<DisplayLoop> DisplayLoop::Open(World& world, const Options& opti
     script = ScriptedInput::Load(options.input_script, error);
     if (!script) return nullptr;
   }
-  const WindowSize size = options.window.value_or(WindowSize{kDefaultWidth, kDefaultHeight});
   auto& render = world.EnsureSystem<RenderSystem>();
   auto& input = world.EnsureSystem<InputSystem>();
   auto& audio = AudioSystem::Ensure(world);
+  const WindowSize size = options.window.value_or(WindowSize{kDefaultWidth, kDefaultHeight});
 
   if (options.headless) {
     // The software image only when something will look at it; otherwise nothing is drawn at all.

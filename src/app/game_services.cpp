@@ -20,6 +20,7 @@
 #include "platform/services/memory/recording_url_opener.hpp"
 #include "platform/services/sim/ad_sim_behaviour.hpp"
 #include "platform/services/sim/in_app_review_sim.hpp"
+#include "platform/services/sim/sim_ad_screen.hpp"
 #include "platform/services/sim/sim_native_ads.hpp"
 #include "platform/services/sim/simulated_ads.hpp"
 #include "platform/services/sim/social_login_sim.hpp"
@@ -72,6 +73,7 @@ bool ProvideGameServices(World& world, const Options& options, const std::filesy
   services.Provide<RemoteConfigService>(std::make_shared<DocumentRemoteConfig>(MakeRemoteSource(remote)));
   auto creatives = SimNativeAds::LoadCreatives(content::DefaultAdsSimPath().string());
   if (!creatives.error.empty()) Log::Error("ads: " + creatives.error + "; native ads show the built-in ad");
+  services.Provide<SimAdScreen>(std::make_shared<SimAdScreen>());
   ProvideSimulatedAds(world, AdsBehaviour(options), std::move(creatives.creatives));
   auto attribution = JsonLinesAttributionSink::Open(data_dir);
   if (attribution.sink)

@@ -1,13 +1,13 @@
 #include "content/hub_settings.hpp"
 
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <utility>
 
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
+#include "platform/json/data_checker.hpp"
+#include "platform/json/json_data_file.hpp"
 #include "platform/json/json_record.hpp"
 
 namespace tw {
@@ -65,38 +65,28 @@ namespace tw::content {
 
 namespace {
 
-/// Keeps the first fault of the file, with the key where it sits.
-class Check {
- public:
-  explicit Check(std::string file) : file_(std::move(file)) {}
-  void Fail(const std::string& key, const std::string& what) {
-    if (error_.empty()) error_ = file_ + ": " + key + ": " + what;
-  }
-  void Given(const std::string& key, float value) {
-    if (!std::isfinite(value)) Fail(key, "must be given as a number");
-  }
-  void Positive(const std::string& key, float value) {
-    Given(key, value);
-    if (std::isfinite(value) && !(value > 0)) Fail(key, "must be above 0");
-  }
-  void Below(const std::string& low_key, float low, const std::string& high_key, float high) {
-    if (std::isfinite(low) && std::isfinite(high) && !(low < high)) Fail(low_key, "must be below " + high_key);
-  }
-  const std::string& Error() const { return error_; }
+// hub.json's numbers read as NaN until given, so "missing" is told apart from "out of range".
+void Given(DataChecker& c, const std::string& key, float value) {
+  if (!std::isfinite(value)) c.Fail(key, "must be given as a number");
+}
 
- private:
-  std::string file_;
-  std::string error_;
-};
+void Positive(DataChecker& c, const std::string& key, float value) {
+  Given(c, key, value);
+  c.Positive(key, value);
+}
 
-void CheckSettings(Check& c, const HubSettings& s) {
-  c.Positive("playerSpeed", s.playerSpeed);
-  c.Positive("walkIntervalSpeed", s.walkIntervalSpeed);
-  c.Given("leftBound", s.leftBound);
-  c.Given("rightBound", s.rightBound);
-  c.Below("leftBound", s.leftBound, "rightBound", s.rightBound);
-  c.Positive("defaultCameraZoom", s.defaultCameraZoom);
-  c.Given("defaultBlendTime", s.defaultBlendTime);
+void Below(DataChecker& c, const std::string& low_key, float low, const std::string& high_key, float high) {
+  if (std::isfinite(low) && std::isfinite(high) && !(low < high)) c.Fail(low_key, "must be below " + high_key);
+}
+
+void CheckSettings(DataChecker& c, const HubSettings& s) {
+  Positive(c, "playerSpeed", s.playerSpeed);
+  Positive(c, "walkIntervalSpeed", s.walkIntervalSpeed);
+  Given(c, "leftBound", s.leftBound);
+  Given(c, "rightBound", s.rightBound);
+  Below(c, "leftBound", s.leftBound, "rightBound", s.rightBound);
+  Positive(c, "defaultCameraZoom", s.defaultCameraZoom);
+  Given(c, "defaultBlendTime", s.defaultBlendTime);
   if (std::isfinite(s.defaultBlendTime) && s.defaultBlendTime < 0) c.Fail("defaultBlendTime", "must not be negative");
   if (s.defaultBlendStyle != "Linear" && s.defaultBlendStyle != "EaseInOut")
     c.Fail("defaultBlendStyle", "must be \"Linear\" or \"EaseInOut\"");
@@ -104,33 +94,33 @@ void CheckSettings(Check& c, const HubSettings& s) {
   float previous = -1;
   for (size_t i = 0; i < s.zoomCurve.size(); ++i) {
     const std::string key = "zoomCurve[" + std::to_string(i) + "]";
-    c.Given(key + ".time", s.zoomCurve[i].time);
-    c.Given(key + ".value", s.zoomCurve[i].value);
+    Given(c, key + ".time", s.zoomCurve[i].time);
+    Given(c, key + ".value", s.zoomCurve[i].value);
     const float t = s.zoomCurve[i].time;
     if (std::isfinite(t) && (t < 0 || t > 1 || t <= previous))
       c.Fail(key + ".time", "must lie in 0..1 and above the previous key's");
     previous = t;
   }
-  c.Given("shakeAmplitude", s.shakeAmplitude);
-  c.Positive("shakeFrequency", s.shakeFrequency);
-  c.Given("shakeDuration", s.shakeDuration);
-  c.Given("seaTop", s.seaTop);
-  c.Given("seaBottom", s.seaBottom);
-  c.Below("seaBottom", s.seaBottom, "seaTop", s.seaTop);
-  c.Given("seaLeft", s.seaLeft);
-  c.Given("seaRight", s.seaRight);
-  c.Below("seaLeft", s.seaLeft, "seaRight", s.seaRight);
+  Given(c, "shakeAmplitude", s.shakeAmplitude);
+  Positive(c, "shakeFrequency", s.shakeFrequency);
+  Given(c, "shakeDuration", s.shakeDuration);
+  Given(c, "seaTop", s.seaTop);
+  Given(c, "seaBottom", s.seaBottom);
+  Below(c, "seaBottom", s.seaBottom, "seaTop", s.seaTop);
+  Given(c, "seaLeft", s.seaLeft);
+  Given(c, "seaRight", s.seaRight);
+  Below(c, "seaLeft", s.seaLeft, "seaRight", s.seaRight);
   // The parallax divides by the right marker's x.
   if (s.seaRight == 0) c.Fail("seaRight", "must not be 0");
-  c.Given("boundsLeft", s.boundsLeft);
-  c.Given("boundsRight", s.boundsRight);
-  c.Below("boundsLeft", s.boundsLeft, "boundsRight", s.boundsRight);
-  c.Given("boundsBottom", s.boundsBottom);
-  c.Given("boundsTop", s.boundsTop);
-  c.Below("boundsBottom", s.boundsBottom, "boundsTop", s.boundsTop);
-  c.Given("joystickRestX", s.joystickRestX);
-  c.Given("joystickRestY", s.joystickRestY);
-  c.Given("volume_bg", s.volume_bg);
+  Given(c, "boundsLeft", s.boundsLeft);
+  Given(c, "boundsRight", s.boundsRight);
+  Below(c, "boundsLeft", s.boundsLeft, "boundsRight", s.boundsRight);
+  Given(c, "boundsBottom", s.boundsBottom);
+  Given(c, "boundsTop", s.boundsTop);
+  Below(c, "boundsBottom", s.boundsBottom, "boundsTop", s.boundsTop);
+  Given(c, "joystickRestX", s.joystickRestX);
+  Given(c, "joystickRestY", s.joystickRestY);
+  Given(c, "volume_bg", s.volume_bg);
   if (std::isfinite(s.volume_bg) && (s.volume_bg < 0 || s.volume_bg > 1)) c.Fail("volume_bg", "must lie in 0..1");
   std::set<std::string> placed;
   for (size_t i = 0; i < s.hints.size(); ++i) {
@@ -141,8 +131,8 @@ void CheckSettings(Check& c, const HubSettings& s) {
     if (!known) c.Fail(key + ".name", "names no hint object");
     if (!placed.insert(h.name).second) c.Fail(key + ".name", "places a hint placed already");
     if (h.space != "world" && h.space != "ui") c.Fail(key + ".space", "must be \"world\" or \"ui\"");
-    c.Given(key + ".x", h.x);
-    c.Given(key + ".y", h.y);
+    Given(c, key + ".x", h.x);
+    Given(c, key + ".y", h.y);
   }
   for (const std::string& name : HubHintNames())
     if (!placed.count(name)) c.Fail("hints", "must place " + name);
@@ -165,21 +155,12 @@ const std::vector<std::string>& HubHintNames() {
 
 HubSettingsResult LoadHubSettings(const std::filesystem::path& file) {
   HubSettingsResult result;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    result.error = file.string() + ": cannot be read";
-    return result;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   HubSettings settings;
-  const JsonResult read = FromJson(text.str(), settings);
-  if (read.IsNone()) result.error = file.string() + ": holds no data";
-  if (read.Failed()) result.error = file.string() + ": " + read.error;
-  if (!read.Ok()) return result;
-  Check check(file.string());
+  result.error = ReadJsonDataFile(file, settings);
+  if (!result.error.empty()) return result;
+  DataChecker check(file.string());
   CheckSettings(check, settings);
-  if (!check.Error().empty()) {
+  if (!check.Ok()) {
     result.error = check.Error();
     return result;
   }

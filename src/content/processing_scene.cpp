@@ -195,8 +195,8 @@ void PlaceCounters(World& world, Built& b) {
 void PlaceDoneButton(World& world, Built& b) {
   Node& done = Element(world, *b.canvas, "DoneButton", {-40, -60}, {280, 130});
   Anchored(done, {1, 1}, {1, 1});
-  done.AddComponent<Image>()->color = kGold;
-  AddText(Element(world, done, "Label", {}, {280, 130}), "Done", 56, kInk)->bold = true;
+  done.AddComponent<Image>(Sprite::Load("ui/btn_green.svg"));
+  AddText(Element(world, done, "Label", {0, 5}, {240, 90}), "Done", 54, kFoam)->bold = true;
   auto* button = done.AddComponent<DoneScalingButton>();
   done.AddComponent<Button>()->on_click.Add(button, &DoneScalingButton::OnDoneButtonClick);
   b.manager->obj_done_button = done.GetHandle();

@@ -122,11 +122,12 @@ void BuildKnife(Node& root, const std::string& slug, const ProcessingSettings& s
   root.AddComponent<KnifeMovement>();
 }
 
+// The game's own button art, as the hub's popups wear it; an empty label is a picture alone.
 Button& PanelButton(World& world, Node& panel, const std::string& name, Vec2 offset, Vec2 size,
-                    const std::string& label, Color colour) {
+                    const std::string& label, const std::string& art) {
   Node& node = Element(world, panel, name, offset, size);
-  node.AddComponent<Image>()->color = colour;
-  AddText(Element(world, node, "Label", {}, size), label, 52, kInk)->bold = true;
+  node.AddComponent<Image>(Sprite::Load(art));
+  if (!label.empty()) AddText(Element(world, node, "Label", {0, 5}, size - Vec2{40, 50}), label, 50, kFoam)->bold = true;
   return *node.AddComponent<Button>();
 }
 
@@ -142,11 +143,12 @@ void BuildConfirmPanel(Node& root) {
   AddText(Element(world, panel, "Title", {0, 294}, {700, 128}), "Dish done!", 64, kFoam)->bold = true;
   AddText(Element(world, panel, "Message", {0, 45}, {700, 330}), "Take it to the boat, or cook the next fish?", 46,
           kInk);
-  confirm->returnToBoatButton =
-      Handle<Button>(&PanelButton(world, panel, "ReturnToBoat", {-195, -235}, {370, 170}, "To the boat", kGold));
-  confirm->nextFishButton =
-      Handle<Button>(&PanelButton(world, panel, "NextFish", {195, -235}, {370, 170}, "Next fish", kFoam));
-  confirm->backButton = Handle<Button>(&PanelButton(world, panel, "Back", {370, 320}, {96, 96}, "X", kFoam));
+  confirm->returnToBoatButton = Handle<Button>(
+      &PanelButton(world, panel, "ReturnToBoat", {-195, -235}, {370, 150}, "To the boat", "ui/btn_green.svg"));
+  confirm->nextFishButton = Handle<Button>(
+      &PanelButton(world, panel, "NextFish", {195, -235}, {370, 150}, "Next fish", "ui/btn_blue.svg"));
+  // On the panel's top-right corner, as the hub's popups carry theirs.
+  confirm->backButton = Handle<Button>(&PanelButton(world, panel, "Back", {370, 330}, {120, 130}, "", "ui/btn_close.svg"));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
-#include "platform/services/sim/sim_schedule.hpp"
+#include "platform/services/sim/sim_ad_screen.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -22,26 +22,27 @@ std::string SimAdTitle(const std::string& format) {
   return format + " ad";
 }
 
-std::string SimAdStatus(const SimAdScreen& ad) {
+std::string SimAdStatus(const SimAd& ad) {
   if (ad.rewarded) return ad.watched ? "Reward earned" : "Watch to the end for the reward";
   return ad.watched ? "Ad finished" : "It can be closed when the time is up";
 }
 
-bool SimAdMayClose(const SimAdScreen& ad) { return ad.rewarded || ad.watched; }
+bool SimAdMayClose(const SimAd& ad) { return ad.rewarded || ad.watched; }
 
 void SimAdScreenView::SetPlayerCloses(bool player) {
   player_closes_ = player;
-  SimAdScreen::SetPlayerCloses(player);
+  SimAdScreen::Of(GetWorld())->SetPlayerCloses(player);
 }
 
 void SimAdScreenView::OnDestroy() {
-  if (player_closes_) SimAdScreen::SetPlayerCloses(false);
+  if (!player_closes_) return;
+  if (auto screen = GetWorld().Services().Get<SimAdScreen>()) screen->SetPlayerCloses(false);
 }
 
 void SimAdScreenView::Sync() {
   Node* placeholder = screen.Get();
   if (!placeholder) return;
-  const SimAdScreen& ad = SimAdScreen::Current();
+  const SimAd& ad = SimAdScreen::Of(GetWorld())->Current();
   if (!ad.showing) {
     serial_ = 0;
     if (placeholder->ActiveInTree()) placeholder->SetActive(false);
@@ -96,7 +97,10 @@ SimAdScreenView& PlaceSimAdScreen(World& world, bool player_closes) {
   Node& close_node = ui_kit::Element(world, panel, "Close", {405, 505}, {120, 130});
   close_node.AddComponent<Image>(Sprite::Load("ui/btn_close.svg"));
   auto* close = close_node.AddComponent<Button>();
-  close->on_click.Add([] { SimAdScreen::Close(); });
+  std::weak_ptr<SimAdScreen> shown = SimAdScreen::Of(world);
+  close->on_click.Add([shown] {
+    if (auto screen = shown.lock()) screen->Close();
+  });
 
   view->screen = Handle<Node>(&placeholder);
   view->title = Handle<Text>(title);

@@ -12,7 +12,7 @@ class Button;
 class Node;
 class Text;
 class World;
-struct SimAdScreen;
+struct SimAd;
 
 /// Draws the simulated networks' full-screen ad while one is on screen: which network, format and unit it is, the
 /// seconds left of its run, and a close button once it may be closed (a rewarded ad at any time, forfeiting the
@@ -49,9 +49,9 @@ inline constexpr int kSimAdScreenSortOrder = 1000;
 /// The placeholder's title for a network's format label ("INTER", "REWARDED", "APPOPEN").
 std::string SimAdTitle(const std::string& format);
 /// The status line under the countdown.
-std::string SimAdStatus(const SimAdScreen& ad);
+std::string SimAdStatus(const SimAd& ad);
 /// Whether the player may close the ad now.
-bool SimAdMayClose(const SimAdScreen& ad);
+bool SimAdMayClose(const SimAd& ad);
 
 /// Builds the placeholder (hidden) on its own canvas that survives scene loads.
 SimAdScreenView& PlaceSimAdScreen(World& world, bool player_closes);

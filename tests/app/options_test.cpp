@@ -43,6 +43,7 @@ TEST(OptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--window", "0x720"}, "--window takes WIDTHxHEIGHT in pixels from 64 to 8192, not '0x720'"},
       {{"--window", "1280x-7"}, "--window takes WIDTHxHEIGHT in pixels from 64 to 8192, not '1280x-7'"},
       {{"--fullscreen"}, "unknown argument '--fullscreen'"},
+      {{"--window"}, "--window needs a value"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error);
 }

@@ -19,7 +19,6 @@ enum class Net { A, B };
 class SimAdScreenViewTest : public AdsUiFixture {
  protected:
   SimAdScreenViewTest() {
-    SimAdScreen::Clear(SimAdScreen::Current().serial);
     a->Attach(world);
     a->SetSdkKey("key");
     a->InitializeSdk();
@@ -31,7 +30,6 @@ class SimAdScreenViewTest : public AdsUiFixture {
     a->Events(AdFormat::Rewarded).RewardReceived.Add([this](const std::string&, const AdInfo&) { ++rewards; });
     Run(0.3);
   }
-  ~SimAdScreenViewTest() override { SimAdScreen::Clear(SimAdScreen::Current().serial); }
 
   void Place(bool player) { view = &PlaceSimAdScreen(world, player); }
   void Show(Net net, AdFormat format) {
@@ -98,7 +96,7 @@ TEST_P(SimAdScreenCases, ThePlaceholderCoversTheGameUntilItsModelCloses) {
 
   Run(run - 1 + 0.2);
   const bool waits = c.player && !(c.tap_early && rewarded);
-  EXPECT_EQ(SimAdScreen::Current().showing, waits);
+  EXPECT_EQ(services.ad_screen->Current().showing, waits);
   if (waits) {
     EXPECT_TRUE(CloseShown());
     EXPECT_EQ(TextOf("Panel/Ring/Countdown"), "0s");
@@ -106,7 +104,7 @@ TEST_P(SimAdScreenCases, ThePlaceholderCoversTheGameUntilItsModelCloses) {
     Tap(kCloseX, kCloseY);
   }
   Frames(3);
-  EXPECT_FALSE(SimAdScreen::Current().showing);
+  EXPECT_FALSE(services.ad_screen->Current().showing);
   EXPECT_FALSE(Placeholder()->ActiveInTree());
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(rewards.load(), c.rewards);
@@ -128,10 +126,10 @@ TEST_F(SimAdScreenViewTest, APlayerWhoLeavesLetsAWaitingAdClose) {
   Place(true);
   Show(Net::A, AdFormat::Rewarded);
   Run(SimUnitScript{}.show_seconds + 0.2);
-  ASSERT_TRUE(SimAdScreen::Current().showing);
+  ASSERT_TRUE(services.ad_screen->Current().showing);
   view->SetPlayerCloses(false);
   Frames(3);
-  EXPECT_FALSE(SimAdScreen::Current().showing);
+  EXPECT_FALSE(services.ad_screen->Current().showing);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(rewards.load(), 1) << "it was watched to the end";
 }

@@ -62,9 +62,7 @@ class BidFixture : public WorldFixture {
   BidFixture() {
     world.Services().Provide<AnalyticsSink>(analytics);
     world.Services().Provide<AttributionSink>(attribution);
-    SimAdScreen::SetPlayerCloses(false);
   }
-  ~BidFixture() override { SimAdScreen::Clear(SimAdScreen::Current().serial); }
 
   /// Installs the networks and the hub, and initialises the hub with `record`.
   void Start(const std::string& record, int banner_type = 0, ConsentGeography geography = ConsentGeography::Other) {
@@ -85,8 +83,8 @@ class BidFixture : public WorldFixture {
   }
 
   /// Which network's ad is on screen: "A" (MAX), "B" (AdMob) or "" for none.
-  static std::string OnScreen() {
-    const SimAdScreen& screen = SimAdScreen::Current();
+  std::string OnScreen() const {
+    const SimAd& screen = services.ad_screen->Current();
     if (!screen.showing) return "";
     return screen.network == "SimAdNetworkA" ? "A" : "B";
   }

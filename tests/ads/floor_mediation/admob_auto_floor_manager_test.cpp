@@ -75,7 +75,7 @@ TEST_F(WaterfallTest, AReadyAdmobAdWinsWhateverMaxPays) {
   ASSERT_EQ(max->GetFA(), 5.0);
   ASSERT_TRUE(waterfall->GetFA());
   ASSERT_TRUE(hub->ShowFAAds());
-  EXPECT_EQ(SimAdScreen::Current().network, "SimAdNetworkB");
+  EXPECT_EQ(services.ad_screen->Current().network, "SimAdNetworkB");
   Run(4);
   EXPECT_FALSE(hub->isShowingAds);
 }

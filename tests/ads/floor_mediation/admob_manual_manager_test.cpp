@@ -108,7 +108,7 @@ TEST_F(FloorListTest, HubShowsAdmobOnlyWhenStrictlyDearer) {
     ASSERT_EQ(manual->GetFA(), static_cast<double>(row.floor / 1000.0f));
     ASSERT_EQ(max->GetFA(), row.max_revenue);
     ASSERT_TRUE(hub->ShowFAAds());
-    EXPECT_EQ(SimAdScreen::Current().network, row.shows);
+    EXPECT_EQ(services.ad_screen->Current().network, row.shows);
     Run(4);
   }
 }

@@ -30,7 +30,6 @@ class FloorFixture : public WorldFixture {
   FloorFixture() {
     world.Services().Provide<AnalyticsSink>(analytics);
     world.Services().Provide<AttributionSink>(attribution);
-    SimAdScreen::SetPlayerCloses(false);
     network_a = std::make_shared<SimAdNetworkA>(behaviour, ConsentGeography::Gdpr);
     network_a->Attach(world);
     world.Services().Provide<AuctionAdNetwork>(network_a);

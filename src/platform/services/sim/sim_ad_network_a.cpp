@@ -14,7 +14,10 @@ constexpr double kStartSeconds = 0.1;
 SimAdNetworkA::SimAdNetworkA(std::shared_ptr<AdSimBehaviour> behaviour, ConsentGeography geography)
     : behaviour_(behaviour ? std::move(behaviour) : AdSimBehaviour::Scripted()), geography_(geography) {}
 
-void SimAdNetworkA::Attach(World& world) { ServiceTickSystem::AttachTo(world, shared_from_this()); }
+void SimAdNetworkA::Attach(World& world) {
+  screen_ = SimAdScreen::Of(world);
+  ServiceTickSystem::AttachTo(world, shared_from_this());
+}
 
 void SimAdNetworkA::Tick(World& world) { schedule_.Tick(world); }
 
@@ -98,7 +101,7 @@ int SimAdNetworkA::LoadRequests(AdFormat format, const std::string& unit) const 
 }
 
 void SimAdNetworkA::Show(AdFormat format, const std::string& unit) {
-  if (!IsReady(format, unit)) return;
+  if (!screen_ || !IsReady(format, unit)) return;
   UnitState& state = units_[{format, unit}];
   state.ready = false;
   const SimUnitScript answer = state.answer;
@@ -111,9 +114,9 @@ void SimAdNetworkA::Show(AdFormat format, const std::string& unit) {
     return;
   }
   const bool rewarded = format == AdFormat::Rewarded;
-  SimAdScreen::Play(
+  screen_->Play(
       std::shared_ptr<SimSchedule>(shared_from_this(), &schedule_),
-      SimAdScreen{true, "SimAdNetworkA", info.format, unit, rewarded, answer.show_seconds}, answer.close_early,
+      SimAd{true, "SimAdNetworkA", info.format, unit, rewarded, answer.show_seconds}, answer.close_early,
       [weak, format, unit, info] {
         auto self = weak.lock();
         if (!self) return;
@@ -132,7 +135,7 @@ void SimAdNetworkA::Finish(AdFormat format, const std::string& unit, const AdInf
     std::thread reward([this, &unit, &info] { rewarded_.RewardReceived.Raise(unit, info); });
     reward.join();
   }
-  SimAdScreen::Clear(serial);
+  screen_->Clear(serial);
   Events(format).Hidden.Raise(unit, info);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/services/auction_ad_network.hpp"
 #include "platform/services/service_tick.hpp"
 #include "platform/services/sim/ad_sim_behaviour.hpp"
+#include "platform/services/sim/sim_ad_screen.hpp"
 #include "platform/services/sim/sim_schedule.hpp"
 
 namespace tw {
@@ -24,7 +25,8 @@ class SimAdNetworkA : public AuctionAdNetwork,
   explicit SimAdNetworkA(std::shared_ptr<AdSimBehaviour> behaviour,
                          ConsentGeography geography = ConsentGeography::Other);
 
-  /// Ticks this network with `world` and delivers its events through that world's queue.
+  /// Ticks this network with `world`, delivers its events through that world's queue and shows its ads on that
+  /// world's ad screen.
   void Attach(World& world);
   void Tick(World& world) override;
 
@@ -82,6 +84,7 @@ class SimAdNetworkA : public AuctionAdNetwork,
   std::map<Key, UnitState> units_;
   std::map<std::string, BannerState> banners_;
   SimSchedule schedule_;
+  std::shared_ptr<SimAdScreen> screen_;  // set by Attach
 };
 
 }  // namespace tw

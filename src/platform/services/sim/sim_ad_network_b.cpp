@@ -25,7 +25,7 @@ std::string SimFullScreenAdB::ResponseInfo() const {
 
 void SimFullScreenAdB::Show(std::function<void()> on_reward) {
   auto network = network_.lock();
-  if (!network || !CanShowAd()) return;
+  if (!network || !network->Screen() || !CanShowAd()) return;
   shown_ = true;
   std::weak_ptr<SimFullScreenAdB> weak = weak_from_this();
   SimSchedule& schedule = network->Schedule();
@@ -37,9 +37,10 @@ void SimFullScreenAdB::Show(std::function<void()> on_reward) {
     return;
   }
   const AdPaidValue value = ValueOf(answer_);
-  SimAdScreen::Play(
+  std::shared_ptr<SimAdScreen> screen = network->Screen();
+  screen->Play(
       std::shared_ptr<SimSchedule>(network, &schedule),
-      SimAdScreen{true, "SimAdNetworkB", AdFormatLabel(format_), unit_, format_ == AdFormat::Rewarded,
+      SimAd{true, "SimAdNetworkB", AdFormatLabel(format_), unit_, format_ == AdFormat::Rewarded,
                   answer_.show_seconds},
       answer_.close_early,
       [weak, value] {
@@ -49,8 +50,9 @@ void SimFullScreenAdB::Show(std::function<void()> on_reward) {
         self->ImpressionRecorded.Raise();
         self->Paid.Raise(value);
       },
-      [weak, on_reward = std::move(on_reward)](std::uint64_t serial, bool paid) {
-        SimAdScreen::Clear(serial);
+      [weak, screen = std::weak_ptr<SimAdScreen>(screen), on_reward = std::move(on_reward)](std::uint64_t serial,
+                                                                                             bool paid) {
+        if (auto shown = screen.lock()) shown->Clear(serial);
         auto self = weak.lock();
         if (!self || self->destroyed_) return;
         if (paid && on_reward) {
@@ -100,7 +102,10 @@ void SimBannerViewB::Show() {
 SimAdNetworkB::SimAdNetworkB(std::shared_ptr<AdSimBehaviour> behaviour)
     : behaviour_(behaviour ? std::move(behaviour) : AdSimBehaviour::Scripted()) {}
 
-void SimAdNetworkB::Attach(World& world) { ServiceTickSystem::AttachTo(world, shared_from_this()); }
+void SimAdNetworkB::Attach(World& world) {
+  screen_ = SimAdScreen::Of(world);
+  ServiceTickSystem::AttachTo(world, shared_from_this());
+}
 
 void SimAdNetworkB::Tick(World& world) { schedule_.Tick(world); }
 

@@ -8,6 +8,7 @@
 
 #include "platform/services/service_tick.hpp"
 #include "platform/services/sim/ad_sim_behaviour.hpp"
+#include "platform/services/sim/sim_ad_screen.hpp"
 #include "platform/services/sim/sim_schedule.hpp"
 #include "platform/services/unit_ad_network.hpp"
 
@@ -79,6 +80,8 @@ class SimAdNetworkB : public UnitAdNetwork, public ServiceTicker, public std::en
   std::shared_ptr<UnitBannerView> CreateBannerView(const std::string& unit) override;
 
   SimSchedule& Schedule() { return schedule_; }
+  /// The attached world's ad screen; null before Attach.
+  const std::shared_ptr<SimAdScreen>& Screen() const { return screen_; }
   AdSimBehaviour& Behaviour() { return *behaviour_; }
 
  private:
@@ -86,6 +89,7 @@ class SimAdNetworkB : public UnitAdNetwork, public ServiceTicker, public std::en
   bool initialized_ = false;
   std::map<std::string, int> load_requests_;
   SimSchedule schedule_;
+  std::shared_ptr<SimAdScreen> screen_;
 };
 
 }  // namespace tw

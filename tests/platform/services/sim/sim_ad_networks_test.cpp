@@ -75,7 +75,7 @@ TEST_F(SimNetworkATest, AWatchedRewardedAdPaysInDollarsAndRewardsFromAnotherThre
   network->Load(AdFormat::Rewarded, "rw");
   Frames(2);
   network->Show(AdFormat::Rewarded, "rw");
-  EXPECT_TRUE(SimAdScreen::Current().showing);
+  EXPECT_TRUE(services.ad_screen->Current().showing);
   EXPECT_FALSE(network->IsReady(AdFormat::Rewarded, "rw"));
   Run(unit.show_seconds + 0.1);
   EXPECT_EQ(paid, std::vector<double>{0.025});
@@ -83,7 +83,24 @@ TEST_F(SimNetworkATest, AWatchedRewardedAdPaysInDollarsAndRewardsFromAnotherThre
   EXPECT_EQ(events[events.size() - 2], "reward");
   EXPECT_EQ(events.back(), "hidden");
   EXPECT_NE(reward_thread, std::this_thread::get_id());
-  EXPECT_FALSE(SimAdScreen::Current().showing);
+  EXPECT_FALSE(services.ad_screen->Current().showing);
+}
+
+TEST_F(SimNetworkATest, AnAdShowsOnlyOnTheScreenOfItsOwnWorld) {
+  SimUnitScript unit;
+  unit.load_delay = 0;
+  behaviour->Script("rw", unit);
+  World other;
+  auto other_network = std::make_shared<SimAdNetworkA>(behaviour);
+  other_network->Attach(other);
+  ASSERT_NE(SimAdScreen::Of(other), services.ad_screen);
+  Start();
+  network->Load(AdFormat::Rewarded, "rw");
+  Frames(2);
+  network->Show(AdFormat::Rewarded, "rw");
+  EXPECT_TRUE(services.ad_screen->Current().showing);
+  EXPECT_FALSE(SimAdScreen::Of(other)->Current().showing);
+  EXPECT_FALSE(other_network->IsReady(AdFormat::Rewarded, "rw")) << "the other world's network loaded nothing";
 }
 
 TEST_F(SimNetworkATest, ClosedEarlyAndFailedShowsPayNoReward) {
