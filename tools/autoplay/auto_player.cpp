@@ -29,12 +29,14 @@ constexpr float kScrapeStep = 6;
 constexpr float kStrokeOverrun = 30;
 constexpr float kRowHeight = 6;
 constexpr std::array<float, 4> kStrokeNudges = {0, 4, -4, 8};
-// Scales that this many strokes in a row leave in place are left on the fish: Done finishes it as it is.
+// Scales that this many strokes in a row leave in place cannot be scraped: Done gives the fish up.
 constexpr std::size_t kStrokesBeforeDone = 12;
 // The finger rests between strokes: the knife's speed is measured between pointer events.
 constexpr double kStrokePause = 0.1;
-// A payment not doubled this long after x2 was pressed (no ad to watch) is claimed as it stands.
-constexpr double kDoubleGiveUpSeconds = 4;
+// A payment not doubled this long after the popup opened (no ad to watch) is claimed as it stands; until then x2
+// is pressed again at this interval.
+constexpr double kDoubleGiveUpSeconds = 20;
+constexpr double kDoubleRetrySeconds = 2;
 // An errand that changes nothing on the counters for this long is given up for the next one.
 constexpr double kErrandPatienceSeconds = 120;
 
@@ -47,7 +49,9 @@ bool Pressable(const Node& node) {
 
 }  // namespace
 
+// Whole pixels, as a screen reports them: a recorded script then replays the very same events.
 void Finger::Push(InputEvent::Type type, Vec2 at) {
+  at = {std::round(at.x), std::round(at.y)};
   InputEvent e;
   e.type = type;
   e.position = at;
@@ -129,28 +133,24 @@ bool AutoPlayer::AdOnScreen(const SceneView& view) {
   return true;
 }
 
+// x2 shows a rewarded ad when one is loaded and does nothing until then: press it again now and then, and claim
+// the payment as it stands only when no ad has come for a while.
 bool AutoPlayer::ClaimOpen(const SceneView& view) {
   const Node* popup = view.Shown("ClaimMenu");
   if (!popup) {
-    if (double_pressed_at_) ++doubled_claims_;
+    if (double_pressed_at_ && !claimed_plain_) ++doubled_claims_;
     double_pressed_at_.reset();
+    claimed_plain_ = false;
     return false;
   }
   finger_.Lift();
-  if (!double_pressed_at_) {
-    if (const Node* x2 = SceneView::ShownUnder(*popup, "DoubleButton"))
-      if (const auto at = view.Tappable(*x2)) {
-        double_pressed_at_ = frame_;
-        TapAndWait(*at, 0.5);
-      }
-    return true;
-  }
-  if (frame_ - *double_pressed_at_ >= Frames(kDoubleGiveUpSeconds))
-    if (const Node* claim = SceneView::ShownUnder(*popup, "ClaimButton"))
-      if (const auto at = view.Tappable(*claim)) {
-        double_pressed_at_.reset();
-        TapAndWait(*at, 1);
-      }
+  if (!double_pressed_at_) double_pressed_at_ = frame_;
+  const bool give_up = frame_ - *double_pressed_at_ >= Frames(kDoubleGiveUpSeconds);
+  if (const Node* button = SceneView::ShownUnder(*popup, give_up ? "ClaimButton" : "DoubleButton"))
+    if (const auto at = view.Tappable(*button)) {
+      claimed_plain_ = give_up;
+      TapAndWait(*at, kDoubleRetrySeconds);
+    }
   return true;
 }
 
@@ -303,7 +303,7 @@ bool AutoPlayer::StopMarker(const SceneView& view) {
 
 // Strokes run tail to head (left to right on the board) along a row of scales, at a slow, even speed: each starts
 // before the leftmost scale left and ends past the last one of its row. A row that does not give way to a stroke
-// is struck a little higher or lower the next time. With no scale left, or none giving way, press Done.
+// is struck a little higher or lower the next time. Done (which ends the fish without a dish) only when none gives way.
 void AutoPlayer::Scrape(const SceneView& view) {
   std::vector<Vec2> scales;
   for (const Node* scale : view.AllShown("Scale"))
@@ -313,7 +313,9 @@ void AutoPlayer::Scrape(const SceneView& view) {
     return;
   }
   finger_.Lift();
-  if (scales.empty() || stroke_misses_ >= kStrokesBeforeDone) {
+  // The last scale gone, the cooking bar comes up by itself.
+  if (scales.empty()) return;
+  if (stroke_misses_ >= kStrokesBeforeDone) {
     if (const Node* done = view.Shown("DoneButton"); done && Pressable(*done))
       if (const auto at = view.Tappable(*done)) TapAndWait(*at, 1);
     return;

@@ -84,7 +84,8 @@ class AutoPlayer : public InputBackend {
   std::uint64_t resume_frame_ = 0;
   Errand errand_ = Errand::Fish;
   std::uint64_t errand_since_ = 0;
-  std::optional<std::uint64_t> double_pressed_at_;
+  std::optional<std::uint64_t> double_pressed_at_;  // when the open claim popup was first seen
+  bool claimed_plain_ = false;
   bool notice_seen_ = false;
   int dish_room_ = 1;  // the dishes counter's capacity, as last read in the harbour
   float stroke_end_x_ = 0;
