@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -51,6 +53,45 @@ TEST_F(AutoplayToolTest, TwoGameMinutesCatchAndProcessFishAndTheReportReadsTheSt
   EXPECT_NE(report.find("minute 2.0: money "), std::string::npos) << report;
   EXPECT_NE(report.find("fish caught: " + std::to_string(caught) + "\n"), std::string::npos) << report;
   EXPECT_NE(report.find("inter at main_play_button: 1"), std::string::npos) << report;
+}
+
+// Stopped by a signal once it has caught a fish, the tool ends after the frame it is in with its report, and the
+// catch is in the store.
+TEST_F(AutoplayToolTest, ATerminatedRunReportsAndKeepsWhatWasPlayed) {
+  fs::create_directories(dir);
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close(out[0]);
+    ::execl(TW_AUTOPLAY_BINARY, TW_AUTOPLAY_BINARY, "--data-dir", dir.c_str(), "--seed", "11", "--minutes", "30",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  FILE* lines = ::fdopen(out[0], "r");
+  std::string report;
+  char line[512];
+  bool signalled = false;
+  while (std::fgets(line, sizeof line, lines)) {
+    report += line;
+    if (!signalled && std::string(line).find("fish caught 1,") != std::string::npos) {
+      ::kill(child, SIGTERM);
+      signalled = true;
+    }
+  }
+  std::fclose(lines);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(signalled) << report;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << report;
+  EXPECT_NE(report.find("(stopped)"), std::string::npos) << report;
+  EXPECT_NE(report.find("== economy =="), std::string::npos) << report;
+  auto store = tw::test::OpenStore(dir);
+  ASSERT_TRUE(store);
+  EXPECT_GE(store->GetInt("count_fish_caught", 0), 1);
 }
 
 TEST_F(AutoplayToolTest, BadCommandLinesAreRefusedWithTheUsage) {

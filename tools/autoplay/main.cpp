@@ -3,6 +3,7 @@
 // of the store, so the run may be killed at any moment: what was played until then is saved.
 
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -35,6 +36,11 @@ constexpr double kFixedFrame = 1.0 / 60.0;
 constexpr std::uint64_t kFramesPerMinute = 3600;
 // The store is looked at once a game second; a line is printed when the progress changed, and once a minute.
 constexpr std::uint64_t kFramesPerLook = 60;
+
+// SIGINT or SIGTERM end the run after the current frame, with the report of what was played; SIGKILL ends it at
+// once, and the store still holds every change made until then.
+volatile std::sig_atomic_t stop_requested = 0;
+void RequestStop(int) { stop_requested = 1; }
 
 constexpr char kUsage[] =
     "usage: autoplay --data-dir DIR [--seed N] [--minutes M] [--ads demo|scripted-fill|no-fill]\n"
@@ -127,7 +133,10 @@ int Play(const ToolOptions& tool) {
   autoplay::EconomyLog economy;
   const auto frames = static_cast<std::uint64_t>(tool.minutes * kFramesPerMinute);
   int failed = 0;
-  for (std::uint64_t frame = 1; frame <= frames && !world.QuitRequested(); ++frame) {
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+  std::uint64_t frame = 1;
+  for (; frame <= frames && !world.QuitRequested() && !stop_requested; ++frame) {
     world.Step(kFixedFrame);
     failed += shots.AfterFrame(render, world.GetTime().frame);
     if (frame % kFramesPerLook != 0 && frame != frames) continue;
@@ -135,6 +144,9 @@ int Play(const ToolOptions& tool) {
     if (frame % kFramesPerMinute == 0 || frame == frames || economy.Changed(now))
       std::cout << economy.Add(now) << std::endl;
   }
+  if (stop_requested)
+    std::cout << economy.Add(autoplay::ReadProgress(*store, static_cast<double>(frame - 1) / kFramesPerMinute))
+              << " (stopped)" << std::endl;
   failed += shots.ReportMissed(world.GetTime().frame);
   const int strategy = autoplay::SavedStrategy(*store);
   std::cout << economy.Report(autoplay::ReadAdFigures(data_dir, strategy), strategy, autoplayer.FailedDishes(),
