@@ -305,9 +305,14 @@ bool AutoPlayer::StopMarker(const SceneView& view) {
 // before the leftmost scale left and ends past the last one of its row. A row that does not give way to a stroke
 // is struck a little higher or lower the next time. Done (which ends the fish without a dish) only when none gives way.
 void AutoPlayer::Scrape(const SceneView& view) {
-  std::vector<Vec2> scales;
+  // Scales knocked off fly away across the board: only those lying still since the last look are on the fish.
+  std::vector<Vec2> seen, scales;
   for (const Node* scale : view.AllShown("Scale"))
-    if (const auto at = view.OnScreen(*scale)) scales.push_back(*at);
+    if (const auto at = view.OnScreen(*scale)) seen.push_back(*at);
+  for (const Vec2& p : seen)
+    if (std::any_of(seen_scales_.begin(), seen_scales_.end(), [p](Vec2 q) { return Vec2::Distance(p, q) < 0.5f; }))
+      scales.push_back(p);
+  seen_scales_ = std::move(seen);
   if (finger_.Held() && finger_.Position().x < stroke_end_x_) {
     finger_.Drag(finger_.Anchor(), finger_.Position() + Vec2{kScrapeStep, 0});
     return;

@@ -89,6 +89,7 @@ class AutoPlayer : public InputBackend {
   bool notice_seen_ = false;
   int dish_room_ = 1;  // the dishes counter's capacity, as last read in the harbour
   float stroke_end_x_ = 0;
+  std::vector<Vec2> seen_scales_;
   std::size_t last_scale_count_ = 0;
   std::size_t stroke_misses_ = 0;
   int failed_dishes_ = 0;
