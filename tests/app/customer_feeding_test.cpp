@@ -62,7 +62,7 @@ TEST_F(CustomerFeedingRunTest, TwoDishesFillTheFirstCustomerWhosePaymentReachesT
 
   std::vector<SDL_Surface*> images;
   for (const Shot& shot : kShots) {
-    images.push_back(IMG_Load((dir / (std::string(shot.name) + ".png")).string().c_str()));
+    images.push_back(tw::test::LoadRgb(dir / (std::string(shot.name) + ".png")));
     ASSERT_NE(images.back(), nullptr) << shot.name;
     EXPECT_EQ(images.back()->w, 540);
   }

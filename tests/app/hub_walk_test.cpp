@@ -50,7 +50,7 @@ TEST_F(HubWalkTest, TheScriptedWalkCrossesTheBoatAndEveryZoneShowsItsOffer) {
 
   SDL_Surface* first = nullptr;
   for (const Shot& shot : kShots) {
-    SDL_Surface* image = IMG_Load((dir / (std::string(shot.name) + ".png")).string().c_str());
+    SDL_Surface* image = tw::test::LoadRgb(dir / (std::string(shot.name) + ".png"));
     ASSERT_NE(image, nullptr) << shot.name;
     EXPECT_EQ(image->w, 540);
     EXPECT_EQ(image->h, 960);
