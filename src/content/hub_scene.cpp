@@ -199,18 +199,24 @@ void PlaceBackground(World& world, const HubSettings& s) {
   // Only its shape is read: it takes no part in the simulation.
   box->SetEnabled(false);
 
-  Picture(Placed(world, "Sky", {0, kHorizon + 6.4f}), "hub/sky.svg", {0.5f, 0.5f}, kSky);
+  // Every layer is one bounds wide; a copy on each side fills a window wider than the phone's. The copies overlap
+  // by a hair so that their soft edges leave no seam.
+  const auto layer = [&world](const std::string& name, Vec2 at, const std::string& art, Vec2 pivot, int order,
+                              Node* parent) {
+    constexpr float kStep = kLayerWidth - 0.04f;
+    for (int i = -1; i <= 1; ++i)
+      Picture(Placed(world, name, {at.x + kStep * static_cast<float>(i), at.y}, parent), art, pivot, order);
+  };
+  layer("Sky", {0, kHorizon + 6.4f}, "hub/sky.svg", {0.5f, 0.5f}, kSky, nullptr);
   // The far sea's water line (y=120 of 300) meets the horizon.
-  Picture(Placed(world, "SeaFar", {0, kHorizon - 0.3f}), "hub/sea_far.svg", {0.5f, 0.5f}, kSeaFar);
-  Picture(Placed(world, "Harbour", {0, kHorizon}), "hub/harbour.svg", kBottomCentre, kHarbour);
+  layer("SeaFar", {0, kHorizon - 0.3f}, "hub/sea_far.svg", {0.5f, 0.5f}, kSeaFar, nullptr);
+  layer("Harbour", {0, kHorizon}, "hub/harbour.svg", kBottomCentre, kHarbour, nullptr);
   Picture(Placed(world, "Pier", {8.6f, -0.3f}), "hub/pier.svg", kBottomCentre, kPier);
-  Picture(Placed(world, "SeaNear", {0, -1.5f}), "hub/sea_near.svg", {0.5f, 0.5f}, kSeaNear);
-  // The deep water slides with the hook; three copies side by side keep its edges out of view.
+  layer("SeaNear", {0, -1.5f}, "hub/sea_near.svg", {0.5f, 0.5f}, kSeaNear, nullptr);
+  // The deep water slides with the hook, its copies with it.
   Node& deep = Placed(world, "UnderwaterMap", {0, -22.3f});
   deep.AddComponent<BackgroundMapMove>();
-  for (int i = -1; i <= 1; ++i)
-    Picture(Placed(world, "Underwater", {kLayerWidth * static_cast<float>(i), 0}, &deep), "hub/underwater.svg",
-            {0.5f, 0.5f}, kUnderwater);
+  layer("Underwater", {0, 0}, "hub/underwater.svg", {0.5f, 0.5f}, kUnderwater, &deep);
 }
 
 struct Boat {
