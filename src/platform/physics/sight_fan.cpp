@@ -1,6 +1,7 @@
 #include "platform/physics/sight_fan.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
@@ -12,34 +13,42 @@ namespace tw::physics_detail {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kTwoPi = 2 * kPi;
+constexpr float kFullTurn = 4;
 // Rounding between the directions computed here and the line a caller casts; far below the boxes' fattening.
 constexpr float kSlack = 1e-4f;
 
-// An angle brought into [-pi, pi).
-float Wrapped(float angle) {
-  angle = std::fmod(angle + kPi, kTwoPi);
-  if (angle < 0) angle += kTwoPi;
-  return angle - kPi;
+// A turn offset brought into [-2, 2): half a turn either way. Offsets here stay within one turn of that range.
+float Wrapped(float turn) {
+  if (turn >= kFullTurn / 2) return turn - kFullTurn;
+  if (turn < -kFullTurn / 2) return turn + kFullTurn;
+  return turn;
+}
+
+// A turn brought into [0, 4).
+float Around(float turn) {
+  if (turn >= kFullTurn) return turn - kFullTurn;
+  if (turn < 0) return turn + kFullTurn;
+  return turn;
 }
 
 }  // namespace
 
 bool SightFan::Fits(Vec2 eye, LayerMask mask, const LayerTrees& trees) const {
   if (!built_ || !(eye == eye_) || !(mask == mask_)) return false;
-  for (int layer = 0; layer < LayerTrees::kLayers; ++layer)
-    if (mask.Contains(layer) && versions_[static_cast<std::size_t>(layer)] != trees.Version(layer)) return false;
+  for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1) {
+    const int layer = std::countr_zero(bits);
+    if (versions_[static_cast<std::size_t>(layer)] != trees.Version(layer)) return false;
+  }
   return true;
 }
 
-int SightFan::SectorOf(float angle) {
-  const int s = static_cast<int>((angle + kPi) / kTwoPi * kSectors);
+int SightFan::SectorOf(float turn) {
+  const int s = static_cast<int>(turn / kFullTurn * kSectors);
   return std::clamp(s, 0, kSectors - 1);
 }
 
-bool SightFan::Covers(const Entry& e, float angle) {
-  const float off = Wrapped(angle - e.centre);
+bool SightFan::Covers(const Entry& e, float turn) {
+  const float off = Wrapped(turn - e.centre);
   return off >= e.from && off <= e.to;
 }
 
@@ -76,13 +85,11 @@ void SightFan::Add(b2Fixture* fixture, const b2AABB& box) {
     around_.push_back(fixture);
     return;
   }
-  // Seen from outside, a box spans less than half a turn, so its edge directions lie within a quarter turn of the
-  // direction of its centre.
-  const Vec2 mid = (lo + hi) * 0.5f - eye_;
-  Entry e{fixture, std::atan2(mid.y, mid.x), 0, 0, 0};
+  // Seen from outside, a box spans less than half a turn, so its corners lie less than half a turn either way of
+  // the direction of its centre.
+  Entry e{fixture, Turn((lo + hi) * 0.5f - eye_), 0, 0, 0};
   for (Vec2 corner : {lo, hi, Vec2{lo.x, hi.y}, Vec2{hi.x, lo.y}}) {
-    const Vec2 d = corner - eye_;
-    const float off = Wrapped(std::atan2(d.y, d.x) - e.centre);
+    const float off = Wrapped(Turn(corner - eye_) - e.centre);
     e.from = std::min(e.from, off);
     e.to = std::max(e.to, off);
   }
@@ -93,8 +100,8 @@ void SightFan::Add(b2Fixture* fixture, const b2AABB& box) {
   e.near = std::sqrt(dx * dx + dy * dy) - kSlack;
   const auto index = static_cast<std::uint32_t>(entries_.size());
   entries_.push_back(e);
-  const int first = SectorOf(Wrapped(e.centre + e.from));
-  const int last = SectorOf(Wrapped(e.centre + e.to));
+  const int first = SectorOf(Around(e.centre + e.from));
+  const int last = SectorOf(Around(e.centre + e.to));
   for (int s = first;; s = (s + 1) % kSectors) {
     sectors_[static_cast<std::size_t>(s)].push_back(index);
     if (s == last) break;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -35,24 +34,31 @@ class SightFan {
       if (test(f)) return true;
     const Vec2 d = from - eye_;
     const float reach = d.Length();
-    const float angle = std::atan2(d.y, d.x);
-    for (std::uint32_t i : sectors_[SectorOf(angle)]) {
+    const float turn = Turn(d);
+    for (std::uint32_t i : sectors_[SectorOf(turn)]) {
       const Entry& e = entries_[i];
-      if (reach >= e.near && Covers(e, angle) && test(e.fixture)) return true;
+      if (reach >= e.near && Covers(e, turn) && test(e.fixture)) return true;
     }
     return false;
+  }
+
+  /// A direction as a measure that grows with its angle, counterclockwise from +x: a quarter turn is 1, the full
+  /// turn 4. It orders directions as angles do, without a trigonometric call for every line.
+  static float Turn(Vec2 d) {
+    if (d.y >= 0) return d.x >= 0 ? d.y / (d.x + d.y) : 1 - d.x / (d.y - d.x);
+    return d.x < 0 ? 2 - d.y / (-d.x - d.y) : 3 + d.x / (d.x - d.y);
   }
 
  private:
   static constexpr int kSectors = 256;
   struct Entry {
     b2Fixture* fixture;
-    float centre, from, to;  // the box's directions: centre, and the offsets of its edges from it
+    float centre, from, to;  // the box's directions (as Turn): centre, and the offsets of its edges from it
     float near;              // distance from the eye to the box
   };
 
-  static int SectorOf(float angle);
-  static bool Covers(const Entry& e, float angle);
+  static int SectorOf(float turn);
+  static bool Covers(const Entry& e, float turn);
   void Add(b2Fixture* fixture, const b2AABB& box);
 
   Vec2 eye_;
