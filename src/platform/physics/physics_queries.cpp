@@ -135,9 +135,11 @@ bool PhysicsSystem::SightBlocked(Vec2 from, Vec2 to, LayerMask mask) const {
   input.p1 = ToB2(from);
   input.p2 = ToB2(from + dir * distance);
   input.maxFraction = 1.0f;
+  // Most candidates only share the line's direction: the shape test comes first, as it rules them out without
+  // reading the collider's node.
   return sight_fan_->AnyOnLine(from, [&](b2Fixture* f) {
     b2RayCastOutput out;
-    return Eligible(ColliderOf(f), mask) && f->RayCast(&out, input, 0);
+    return f->RayCast(&out, input, 0) && Eligible(ColliderOf(f), mask);
   });
 }
 
