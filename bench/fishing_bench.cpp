@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "fishing/fish_health.hpp"
 #include "fishing/fish_movement.hpp"
@@ -101,8 +102,45 @@ void SeaFrame(benchmark::State& state, Part part) {
 void BM_FlockFrame(benchmark::State& state) { SeaFrame(state, Part::kFlock); }
 void BM_FishHealthFrame(benchmark::State& state) { SeaFrame(state, Part::kHealth); }
 
+// The two halves of those frames apart. Drift: the same sea with every fish moved by the bench as far as a fish
+// swims in a frame, so the frame holds only what the physics does with moving colliders (their sync and the two
+// broad phases). Sight: every fish's line of sight to the hook, the queries alone, outside any frame.
+void BM_DriftFrame(benchmark::State& state) {
+  tw::Log::SetConsole(false);
+  tw::Random::Global().Seed(7);
+  tw::World world;
+  tw::Physics(world);
+  BuildSea(world, static_cast<int>(state.range(0)), Part::kHealth);
+  std::vector<tw::Node*> fish = world.FindAllByTag("Fish");
+  float heading = 0;
+  for (auto _ : state) {
+    heading += 0.05f;
+    const tw::Vec2 step{std::cos(heading) * 0.055f, std::sin(heading) * 0.055f};
+    for (tw::Node* f : fish) f->SetPosition(f->Position() + step);
+    world.Step(kFrame);
+  }
+}
+
+void BM_SightLines(benchmark::State& state) {
+  tw::Log::SetConsole(false);
+  tw::Random::Global().Seed(7);
+  tw::World world;
+  tw::PhysicsSystem& physics = tw::Physics(world);
+  BuildSea(world, static_cast<int>(state.range(0)), Part::kHealth);
+  std::vector<tw::Vec2> eyes;
+  for (tw::Node* f : world.FindAllByTag("Fish")) eyes.push_back(f->Position());
+  const tw::Vec2 hook = OutLauncher().CurrentHookPosition();
+  for (auto _ : state) {
+    int blocked = 0;
+    for (tw::Vec2 eye : eyes) blocked += physics.SightBlocked(eye, hook, tw::sea_layers::kObstacleMask) ? 1 : 0;
+    benchmark::DoNotOptimize(blocked);
+  }
+}
+
 BENCHMARK(BM_FlockFrame)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FishHealthFrame)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DriftFrame)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SightLines)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

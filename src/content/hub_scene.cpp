@@ -414,15 +414,18 @@ void PlaceTutorial(World& world, const HubSettings& s, Node& hub_canvas) {
   }
 }
 
-// The HUD is usable only while the launcher is idle: a dive always leaves through `Firing`.
+// The HUD is usable only while the launcher is idle: it goes off as the launcher leaves `Idle` (the dive hook's
+// swim-out too) and is held off at every frame of the dive.
 void SwitchHudWithLauncher(HookLauncher& launcher) {
   const Handle<HookLauncher> owner(&launcher);
   launcher.enterIdleStateEvent.Add(owner, [] {
     if (UIManager* menus = UIManager::Instance()) menus->EnableFishingButton();
   });
-  launcher.enterFiringStateEvent.Add(owner, [] {
+  auto disable = [] {
     if (UIManager* menus = UIManager::Instance()) menus->DisableFishingButton();
-  });
+  };
+  launcher.exitIdleStateEvent.Add(owner, disable);
+  launcher.firingStateStepEvent.Add(owner, disable);
 }
 
 }  // namespace

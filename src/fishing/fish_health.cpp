@@ -62,9 +62,7 @@ void FishHealth::UpdateVisibility() {
   if (!launcher->HasCurrentHook()) return;
   const Vec2 from = GetNode().Position();
   const Vec2 to = launcher->CurrentHookPosition();
-  const bool blocked =
-      Physics(GetWorld()).RayCast(from, to - from, Vec2::Distance(from, to), obstacleLayer).has_value();
-  if (blocked) {
+  if (Physics(GetWorld()).SightBlocked(from, to, obstacleLayer)) {
     HideDisplay();
   } else {
     ActiveDisplay();

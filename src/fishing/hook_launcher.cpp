@@ -37,8 +37,8 @@ void HookLauncher::setLauncherState(HookLauncherState newState) {
   if (launcher_state_ == HookLauncherState::Retracting) EnterRetracting();
 }
 
-// The HUD's buttons are switched by the menus as they follow the state's events; nothing more leaves `Idle`.
-void HookLauncher::exitIdleState() {}
+// The HUD's buttons are switched by the menus as they follow the launcher's events.
+void HookLauncher::exitIdleState() { exitIdleStateEvent.Raise(); }
 
 void HookLauncher::EnterIdle() {
   enterIdleStateEvent.Raise();
@@ -140,6 +140,7 @@ void HookLauncher::OnFrame() {
   if (launcher_state_ == HookLauncherState::Idle) LightAt(firingPoint.Get());
   if (launcher_state_ == HookLauncherState::Firing) {
     currentDepth += GetWorld().GetTime().delta;
+    firingStateStepEvent.Raise();
     const PlayerStats* stats = PlayerStats::Instance();
     const float max_depth = stats && stats->currentRod ? static_cast<float>(stats->currentRod->maxDepthTime) : 0;
     if (BagFull() || currentDepth >= max_depth) {

@@ -36,6 +36,10 @@ class HookLauncher : public HookLauncherPort {
   Handle<HookTrailManager> currentHookTrail;
   float currentDepth = 0;
   Handle<Node> playerTransform;
+  /// Raised by the exit step of `Idle` and by every frame step of `Firing`: the HUD stays unusable for as long as
+  /// a hook is out, the dive hook's swim-out included, whatever else switched it on meanwhile.
+  Event<> exitIdleStateEvent;
+  Event<> firingStateStepEvent;
 
  private:
   void EnterIdle();

@@ -285,6 +285,33 @@ TEST_F(HookLauncherTest, TheHudIsUsableOnlyWhileTheLauncherIsIdle) {
   EXPECT_TRUE(usable());
 }
 
+// Something else may switch the HUD on while a hook is out (a popup that closes): the dive holds it off, and the
+// dive hook's swim-out counts as out.
+TEST_F(HookLauncherTest, TheHudStaysUnusableForTheWholeDiveAndTheSwimOut) {
+  InGameButton* hud = world.FindComponent<InGameButton>();
+  ASSERT_NE(hud, nullptr);
+  auto usable = [&] { return hud->shopButton->Interactable() && !hud->instructions->ActiveFlag(); };
+  Launch();
+  hud->EnableFishingButton();
+  ASSERT_TRUE(usable());
+  Frames(1);
+  EXPECT_FALSE(usable()) << "the next frame of the dive switches it off again";
+
+  Hooks().setLauncherState(HookLauncherState::Retracting);
+  HookAt(0.1f);
+  ASSERT_EQ(Hooks().launcherState(), HookLauncherState::Idle);
+  ASSERT_TRUE(usable());
+  for (const auto& row : content::LoadedAuthoredData()->hooks)
+    if (row.hook->IsDiveHook()) Stats().EquipHookUpgrade(row.hook);
+  StandAt(ZoneX(InterationsHandler::kFishingTrigger));
+  Panel().InteractionButton();
+  ASSERT_EQ(Hooks().launcherState(), HookLauncherState::Idle) << "still swimming out";
+  EXPECT_FALSE(usable());
+  Run(1.1);
+  ASSERT_EQ(Hooks().launcherState(), HookLauncherState::Firing);
+  EXPECT_FALSE(usable());
+}
+
 TEST_F(HookLauncherTest, TheDiveHookHidesTheRodAndTurnsRoundWithoutALine) {
   for (const auto& row : content::LoadedAuthoredData()->hooks)
     if (row.hook->IsDiveHook()) Stats().EquipHookUpgrade(row.hook);

@@ -17,20 +17,22 @@ b2AABB CurrentBox(const b2Fixture& fixture) {
 int LayerTrees::Insert(int layer, b2Fixture* fixture) {
   if (!Holds(layer)) return kNoProxy;
   ++counts_[layer];
+  ++versions_[layer];
   return trees_[layer].CreateProxy(CurrentBox(*fixture), fixture);
 }
 
 void LayerTrees::Erase(int layer, int proxy) {
   if (!Holds(layer) || proxy == kNoProxy) return;
   --counts_[layer];
+  ++versions_[layer];
   trees_[layer].DestroyProxy(proxy);
 }
 
-void LayerTrees::Refit(int layer, int proxy) {
+void LayerTrees::Refit(int layer, int proxy, b2Vec2 displacement) {
   if (!Holds(layer) || proxy == kNoProxy) return;
   b2DynamicTree& tree = trees_[layer];
   // A proxy still inside its fattened box stays where it is in the tree: refitting a resting fish costs nothing.
-  tree.MoveProxy(proxy, CurrentBox(*FixtureOf(tree, proxy)), b2Vec2_zero);
+  if (tree.MoveProxy(proxy, CurrentBox(*FixtureOf(tree, proxy)), displacement)) ++versions_[layer];
 }
 
 }  // namespace tw::physics_detail

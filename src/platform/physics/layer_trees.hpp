@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <box2d/b2_dynamic_tree.h>
 
@@ -21,8 +22,9 @@ class LayerTrees {
   /// A proxy for `fixture` on `layer` at its current pose; kNoProxy for a layer that no mask can hold.
   int Insert(int layer, b2Fixture* fixture);
   void Erase(int layer, int proxy);
-  /// Refits a proxy to its fixture's current pose.
-  void Refit(int layer, int proxy);
+  /// Refits a proxy to its fixture's current pose after it moved by `displacement`. The tree keeps a box stretched
+  /// ahead along the motion, so a collider that keeps moving that way is re-filed only every few moves.
+  void Refit(int layer, int proxy, b2Vec2 displacement);
 
   /// Calls `visit(tree)` for each non-empty tree whose layer is in `mask`.
   template <class F>
@@ -30,6 +32,9 @@ class LayerTrees {
     for (int layer = 0; layer < kLayers; ++layer)
       if (counts_[layer] > 0 && mask.Contains(layer)) visit(trees_[layer]);
   }
+
+  /// Changes whenever a proxy of `layer` comes, goes or is re-filed with a new box.
+  std::uint64_t Version(int layer) const { return versions_[static_cast<std::size_t>(layer)]; }
 
   static b2Fixture* FixtureOf(const b2DynamicTree& tree, int proxy) {
     return static_cast<b2Fixture*>(tree.GetUserData(proxy));
@@ -40,6 +45,7 @@ class LayerTrees {
 
   std::array<b2DynamicTree, kLayers> trees_;
   std::array<int, kLayers> counts_{};
+  std::array<std::uint64_t, kLayers> versions_{};
 };
 
 }  // namespace tw::physics_detail

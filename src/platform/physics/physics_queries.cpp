@@ -9,6 +9,7 @@
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/layer_trees.hpp"
 #include "platform/physics/physics_system.hpp"
+#include "platform/physics/sight_fan.hpp"
 
 namespace tw {
 namespace {
@@ -91,6 +92,55 @@ std::optional<RayHit2D> PhysicsSystem::RayCast(Vec2 origin, Vec2 direction, floa
     tree.RayCast(&closest, input);
   });
   return closest.best;
+}
+
+bool PhysicsSystem::RayBlocked(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
+  Vec2 dir = direction.Normalized();
+  if (dir == Vec2{} || !Finite(dir) || !(distance > 0) || !Finite(origin)) return false;
+  distance = std::min(distance, kMaxCastDistance);
+
+  struct Any {
+    float RayCastCallback(const b2RayCastInput& input, int proxy) {
+      b2Fixture* f = LayerTrees::FixtureOf(*tree, proxy);
+      if (!Eligible(ColliderOf(f), mask)) return input.maxFraction;
+      b2RayCastOutput out;
+      if (!f->RayCast(&out, input, 0)) return input.maxFraction;
+      blocked = true;
+      return 0;  // the walk ends here: which collider, or how near, does not matter
+    }
+    const b2DynamicTree* tree;
+    LayerMask mask;
+    bool blocked = false;
+  } any{nullptr, mask};
+  b2RayCastInput input;
+  input.p1 = ToB2(origin);
+  input.p2 = ToB2(origin + dir * distance);
+  input.maxFraction = 1.0f;
+  query_trees_->ForEach(mask, [&](const b2DynamicTree& tree) {
+    if (any.blocked) return;
+    any.tree = &tree;
+    tree.RayCast(&any, input);
+  });
+  return any.blocked;
+}
+
+bool PhysicsSystem::SightBlocked(Vec2 from, Vec2 to, LayerMask mask) const {
+  const Vec2 dir = (to - from).Normalized();
+  const float distance = Vec2::Distance(from, to);
+  if (dir == Vec2{} || !Finite(dir) || !(distance > 0) || !Finite(from) || !Finite(to)) return false;
+  if (distance > kMaxCastDistance) return RayBlocked(from, to - from, distance, mask);
+  if (!sight_fan_->Fits(to, mask, *query_trees_)) sight_fan_->Build(to, mask, *query_trees_);
+  // The very line RayBlocked casts, tested against the fan's candidates instead of a tree walk.
+  b2RayCastInput input;
+  input.p1 = ToB2(from);
+  input.p2 = ToB2(from + dir * distance);
+  input.maxFraction = 1.0f;
+  // Most candidates only share the line's direction: the shape test comes first, as it rules them out without
+  // reading the collider's node.
+  return sight_fan_->AnyOnLine(from, [&](b2Fixture* f) {
+    b2RayCastOutput out;
+    return f->RayCast(&out, input, 0) && Eligible(ColliderOf(f), mask);
+  });
 }
 
 std::optional<RayHit2D> PhysicsSystem::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,

@@ -12,6 +12,7 @@
 #include "platform/physics/box2d_math.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/layer_trees.hpp"
+#include "platform/physics/sight_fan.hpp"
 
 namespace tw {
 namespace {
@@ -64,16 +65,21 @@ bool CornersApart(const Collider2D& c, const ShapeGeometry& local) {
 
 }  // namespace
 
-Body2D* PhysicsSystem::CarryingBody(const Collider2D& c) {
-  for (const Node* n = &c.GetNode(); n; n = n->Parent())
+Body2D* PhysicsSystem::CarryingBody(const Collider2D& c) const {
+  // Every collider asks at every sync, and bodies are few: a node's components are searched only when one of the
+  // bodies lives on it.
+  for (const Node* n = &c.GetNode(); n; n = n->Parent()) {
+    if (std::none_of(bodies_.begin(), bodies_.end(), [n](const Body2D* b) { return &b->GetNode() == n; })) continue;
     for (Body2D* b : n->GetComponents<Body2D>())
       if (b->body_) return b;
+  }
   return nullptr;
 }
 
 PhysicsSystem::PhysicsSystem()
     : b2_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
-      query_trees_(std::make_unique<physics_detail::LayerTrees>()) {
+      query_trees_(std::make_unique<physics_detail::LayerTrees>()),
+      sight_fan_(std::make_unique<physics_detail::SightFan>()) {
   // Sleeping bodies would stop reporting their resting contacts and miss static colliders that the game moves
   // onto them; the game has few bodies, so they all stay awake.
   b2_->SetAllowSleeping(false);
@@ -158,7 +164,7 @@ void PhysicsSystem::SyncBody(Body2D& body) {
   float rot = node.Rotation();
   if (pos == body.synced_position_ && rot == body.synced_rotation_) return;
   body.body_->SetTransform(ToB2(pos), rot * kDegToRad);
-  RefitQueryProxies(*body.body_);
+  RefitQueryProxies(*body.body_, pos - body.synced_position_);
   body.synced_position_ = pos;
   body.synced_rotation_ = rot;
 }
@@ -204,12 +210,12 @@ void PhysicsSystem::DestroyFixtures(Collider2D& collider) {
   collider.fixtures_.clear();
 }
 
-void PhysicsSystem::RefitQueryProxies(b2Body& body) {
+void PhysicsSystem::RefitQueryProxies(b2Body& body, Vec2 displacement) {
   for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
     auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
     if (!c) continue;
     for (std::size_t i = 0; i < c->fixtures_.size(); ++i)
-      if (c->fixtures_[i] == f) query_trees_->Refit(c->query_layer_, c->query_proxies_[i]);
+      if (c->fixtures_[i] == f) query_trees_->Refit(c->query_layer_, c->query_proxies_[i], ToB2(displacement));
   }
 }
 
@@ -241,7 +247,7 @@ void PhysicsSystem::Sync(Collider2D& c, bool force) {
       force = true;
     } else if (pos != c.synced_position_ || rot != c.synced_rotation_) {
       c.own_body_->SetTransform(ToB2(pos), rot * kDegToRad);
-      RefitQueryProxies(*c.own_body_);
+      RefitQueryProxies(*c.own_body_, pos - c.synced_position_);
     }
     c.synced_position_ = pos;
     c.synced_rotation_ = rot;
@@ -325,7 +331,7 @@ void PhysicsSystem::PhysicsStep(World& world, float dt) {
   b2_->Step(dt, kVelocityIterations, kPositionIterations);
   for (Body2D* b : bodies_) {
     WriteBack(*b);
-    if (b->type_ != BodyType::Static) RefitQueryProxies(*b->body_);
+    if (b->type_ != BodyType::Static) RefitQueryProxies(*b->body_, FromB2(b->body_->GetLinearVelocity()) * dt);
   }
   std::vector<ContactTracker::Touch> touching;
   CollectTouching(touching);

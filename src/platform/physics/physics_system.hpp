@@ -21,7 +21,8 @@ namespace tw {
 
 namespace physics_detail {
 class LayerTrees;
-}
+class SightFan;
+}  // namespace physics_detail
 
 class Body2D;
 class Collider2D;
@@ -51,6 +52,13 @@ class PhysicsSystem final : public WorldSystem {
   /// The first collider a ray from `origin` along `direction` meets within `distance`. A zero direction or a
   /// non-positive distance meets nothing; a ray starting inside a collider does not meet that collider.
   std::optional<RayHit2D> RayCast(Vec2 origin, Vec2 direction, float distance, LayerMask mask = LayerMask::All()) const;
+  /// Whether RayCast would meet a collider, answered at the first one the walk finds: for a line of sight, which
+  /// only asks if anything is in the way, this spares finding the nearest.
+  bool RayBlocked(Vec2 origin, Vec2 direction, float distance, LayerMask mask = LayerMask::All()) const;
+  /// RayBlocked along the line from `from` to `to`. Lines that end at one point share a fan of the colliders
+  /// around it (kept until the point, the mask or those colliders change), so each costs about the same however
+  /// long it is: for many sight lines to one target in the same frame.
+  bool SightBlocked(Vec2 from, Vec2 to, LayerMask mask = LayerMask::All()) const;
   /// The first collider that a circle swept from `origin` along `direction` touches within `distance`. A collider
   /// the circle already overlaps at the origin is hit at distance 0.
   std::optional<RayHit2D> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
@@ -86,7 +94,7 @@ class PhysicsSystem final : public WorldSystem {
 
  private:
   /// The nearest body on the collider's node or above that is in the simulation.
-  static Body2D* CarryingBody(const Collider2D& collider);
+  Body2D* CarryingBody(const Collider2D& collider) const;
   void WriteBack(Body2D& body);
   void DestroyFixtures(Collider2D& collider);
   void CreateFixtures(Collider2D& collider, b2Body& carrier, const ShapeGeometry& local);
@@ -94,11 +102,12 @@ class PhysicsSystem final : public WorldSystem {
   void CollectTouching(std::vector<ContactTracker::Touch>& out);
   void CollectKinematicTriggers(std::vector<ContactTracker::Touch>& out);
   std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& where, LayerMask mask) const;
-  /// Refits the query proxies of every fixture on `body` after it moved.
-  void RefitQueryProxies(b2Body& body);
+  /// Refits the query proxies of every fixture on `body` after it moved by `displacement`.
+  void RefitQueryProxies(b2Body& body, Vec2 displacement);
 
   std::unique_ptr<b2World> b2_;
   std::unique_ptr<physics_detail::LayerTrees> query_trees_;
+  std::unique_ptr<physics_detail::SightFan> sight_fan_;  // a cache of the queries: rebuilt by a query that needs it
   std::vector<Body2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   ContactTracker tracker_;

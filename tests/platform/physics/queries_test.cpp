@@ -196,6 +196,57 @@ TEST_F(QueryLayout, ClosestPointAndBoundsFollowTheTransform) {
   EXPECT_NEAR(b.max.y, 2, 1e-5);
 }
 
+// The yes-or-no casts must answer exactly as RayCast does, wherever the line starts and ends: from every point of
+// a grid across the layout, towards targets outside every collider, inside one, on an edge's line and far off.
+TEST_F(QueryLayout, BlockedLinesAgreeWithTheNearestHit) {
+  const Vec2 targets[] = {{0, 0}, {5, 0}, {7.5f, 0.3f}, {0, -3}, {-5, 0}, {40, -25}};
+  const LayerMask masks[] = {LayerMask::All(), LayerMask::Of({2}), LayerMask::Of({3}), LayerMask::Of({})};
+  int blocked = 0, clear = 0;
+  for (Vec2 to : targets)
+    for (LayerMask mask : masks)
+      for (float x = -12; x <= 16; x += 0.7f)
+        for (float y = -9; y <= 9; y += 0.7f) {
+          const Vec2 from{x, y};
+          const bool expected = physics.RayCast(from, to - from, Vec2::Distance(from, to), mask).has_value();
+          SCOPED_TRACE(testing::Message() << "from (" << x << ", " << y << ") to (" << to.x << ", " << to.y << ")");
+          ASSERT_EQ(physics.RayBlocked(from, to - from, Vec2::Distance(from, to), mask), expected);
+          ASSERT_EQ(physics.SightBlocked(from, to, mask), expected);
+          (expected ? blocked : clear) += 1;
+        }
+  // The grid really crosses both outcomes.
+  EXPECT_GT(blocked, 500);
+  EXPECT_GT(clear, 500);
+  EXPECT_FALSE(physics.SightBlocked({0, 0}, {0, 0}));
+  EXPECT_FALSE(physics.RayBlocked({0, 0}, {1, 0}, 0));
+  EXPECT_FALSE(physics.SightBlocked({0, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}));
+}
+
+// Lines to one target share what they know of the colliders around it: that must follow the colliders.
+TEST_F(QueryLayout, BlockedLinesFollowCollidersThatMoveComeAndGo) {
+  const Vec2 target{0, 0};
+  const Vec2 from{8, 0};  // wallA stands between
+  ASSERT_TRUE(physics.SightBlocked(from, target));
+  Node* a = world.FindByName("wallA");
+  a->SetPosition({5, 10});
+  Steps(1);
+  EXPECT_FALSE(physics.SightBlocked(from, target));
+  a->SetPosition({3, 0});
+  Steps(1);
+  EXPECT_TRUE(physics.SightBlocked(from, target));
+  a->GetComponent<BoxCollider2D>()->SetEnabled(false);
+  EXPECT_FALSE(physics.SightBlocked(from, target));
+  a->GetComponent<BoxCollider2D>()->SetEnabled(true);
+  EXPECT_TRUE(physics.SightBlocked(from, target, LayerMask::Of({1})));
+  a->SetLayer(3);
+  Steps(1);
+  EXPECT_FALSE(physics.SightBlocked(from, target, LayerMask::Of({1})));
+  EXPECT_TRUE(physics.SightBlocked(from, target, LayerMask::Of({3})));
+  Node* b = StaticBox("late", {-3, 0}, {1, 1}, 1);
+  EXPECT_TRUE(physics.SightBlocked({-6, 0}, target, LayerMask::Of({1})));
+  world.Destroy(b);
+  EXPECT_FALSE(physics.SightBlocked({-6, 0}, target, LayerMask::Of({1})));
+}
+
 TEST_F(PhysicsFixture, ShapesThatCannotBeBuiltAreReportedAndLeftOut) {
   Node* n = world.CreateNode("flat");
   n->AddComponent<BoxCollider2D>()->SetSize({0, 2});
