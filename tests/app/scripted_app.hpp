@@ -22,11 +22,14 @@ struct Shot {
 inline std::filesystem::path ScriptsDir() { return std::filesystem::path(TW_APP_GOLDEN_DIR).parent_path() / "scripts"; }
 
 /// The app run headless for `frames` frames on the data directory `dir`, fed `script`, with the ads of `ads` (no
-/// ads filled unless asked); its output goes to out.txt there. The exit status, or -1 when it did not exit.
+/// ads filled unless asked) in a window of `window` ("WxH"; the default size when empty); its output goes to out.txt
+/// there. The exit status, or -1 when it did not exit.
 inline int RunScriptedApp(const std::filesystem::path& dir, const std::filesystem::path& script, int frames,
-                          std::span<const Shot> shots, const std::string& ads = "no-fill") {
+                          std::span<const Shot> shots, const std::string& ads = "no-fill",
+                          const std::string& window = {}) {
   std::string cmd = "'" + std::string(TW_APP_BINARY) + "' --headless --frames " + std::to_string(frames) +
                     " --ads " + ads + " --data-dir '" + dir.string() + "' --input-script '" + script.string() + "'";
+  if (!window.empty()) cmd += " --window " + window;
   for (const Shot& shot : shots)
     cmd +=
         " --screenshot '" + (dir / (std::string(shot.name) + ".png")).string() + "@" + std::to_string(shot.frame) + "'";
