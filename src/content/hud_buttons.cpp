@@ -82,6 +82,8 @@ void PlaceHud(World& world, UIManager& switcher) {
   // The main native panel, between the counters and the buttons under the top edge; on a canvas of its own, since
   // it stays up while the HUD is hidden behind the shop.
   Canvas& ads_canvas = CreateCanvas(world, "NativeMainCanvas", kHudOrder);
+  // Scaled by the height alone, like the title: on a short, wide window the panel then keeps above the title's Play.
+  ads_canvas.match = 1;
   NativeAdWatcher* ads = BuildNativeAdPanel(world, &ads_canvas.GetNode(), "NativeMain", "main");
   auto* ads_rect = ads->GetNode().GetComponent<RectTransform>();
   ads_rect->anchor_min = ads_rect->anchor_max = {0.5f, 1};

@@ -46,9 +46,9 @@ ClaimMenu& PlacePopup(World& world, Node& canvas) {
   Picture(Element(world, panel, "Coin", {0, kCoinY}, {320, 320}), "ui/coin_big.svg").raycast_target = false;
   Text& amount = Label(Element(world, panel, "Amount", {0, -70}, {760, 130}), "0", 110, ui_kit::kGold);
   Label(Element(world, panel, "Hint", {0, -180}, {760, 70}), "Watch an ad to double it", 40, ui_kit::kInk);
-  IconButton(world, panel, "ClaimButton", "ui/btn_money.svg", {-215, -360}, "Claim")
+  PairButton(IconButton(world, panel, "ClaimButton", "ui/btn_money.svg", {-kPairX, -360}, "Claim"))
       .on_click.Add(menu, &ClaimMenu::ClaimBtn);
-  IconButton(world, panel, "DoubleButton", "ui/btn_ad.svg", {215, -360}, "x2")
+  PairButton(IconButton(world, panel, "DoubleButton", "ui/btn_ad.svg", {kPairX, -360}, "x2"))
       .on_click.Add(menu, &ClaimMenu::ClaimAdsBtn);
   menu->obj_main = parts.obj_main;
   menu->rect_main = parts.rect_main;

@@ -35,11 +35,12 @@ UINoAdsManager& PlaceOffer(World& world, Node& canvas) {
   Text& minutes = Label(Element(world, panel, "OfferMinutes", {0, 30}, {400, 150}), "8", 130, ui_kit::kGold);
   Label(Element(world, panel, "OfferUnit", {0, -85}, {760, 70}), "minutes without ads", 48, ui_kit::kInk);
   Label(Element(world, panel, "OfferHint", {0, -170}, {760, 70}), "Watch one video to start", 40, ui_kit::kInk);
-  Button& decline = TextButton(world, panel, "DeclineButton", "ui/btn_grey.svg", {-215, -360}, "No thanks");
+  Button& decline =
+      PairButton(TextButton(world, panel, "DeclineButton", "ui/btn_grey.svg", {-kPairX, -360}, "No thanks"));
   decline.on_click.Add(offer, &UINoAdsManager::CloseBtn);
   // Light text on the pale grey face is hard to read.
   decline.GetNode().Children().front()->GetComponent<Text>()->color = ui_kit::kInk;
-  IconButton(world, panel, "AcceptButton", "ui/btn_ad.svg", {215, -360}, "Watch")
+  PairButton(IconButton(world, panel, "AcceptButton", "ui/btn_ad.svg", {kPairX, -360}, "Watch"))
       .on_click.Add(offer, &UINoAdsManager::SaveUsBtn);
   CloseButton(world, panel).on_click.Add(offer, &UINoAdsManager::CloseBtn);
   offer->obj_main = parts.obj_main;

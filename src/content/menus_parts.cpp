@@ -47,6 +47,12 @@ Button& TextButton(World& world, Node& parent, const std::string& name, const st
   return *node.AddComponent<Button>();
 }
 
+Button& PairButton(Button& button) {
+  constexpr float kPairScale = 0.9f;
+  button.GetNode().GetComponent<RectTransform>()->SetScale({kPairScale, kPairScale});
+  return button;
+}
+
 PopupParts PopupFrame(World& world, Node& canvas, const std::string& name, const std::string& title) {
   Node& root = ui_kit::Stretched(world, canvas, name);
   auto* group = root.AddComponent<CanvasGroup>();

@@ -33,6 +33,10 @@ Button& IconButton(World& world, Node& parent, const std::string& name, const st
 /// A 400 x 150 plain button (btn_green, btn_blue, btn_grey) with a centred label.
 Button& TextButton(World& world, Node& parent, const std::string& name, const std::string& art, Vec2 offset,
                    std::string label);
+/// Two buttons side by side on a popup's panel stand at -kPairX and kPairX, each made smaller by `PairButton` so
+/// that they keep clear of each other and of the panel's rim.
+inline constexpr float kPairX = 200;
+Button& PairButton(Button& button);
 /// A popup's root under `canvas`: a full-screen backdrop that takes every tap missing the panel, its fading group,
 /// and the 900 x 1100 panel with `title` in its title band. The root is left active; the builder hides it last.
 PopupParts PopupFrame(World& world, Node& canvas, const std::string& name, const std::string& title);

@@ -69,22 +69,23 @@ MapMenu& PlaceMap(World& world, Node& canvas, UIManager& switcher) {
   Node& panel = parts.rect_main.Get()->GetNode();
   auto* map = parts.obj_main.Get()->AddComponent<MapMenu>();
   // The chart itself is a control: every place on it is still to come.
-  Node& chart = Element(world, panel, "Chart", {0, 150}, {400, 445});
+  Node& chart = Element(world, panel, "Chart", {0, 160}, {400, 445});
   Picture(chart, "ui/map_panel.svg");
   // The drawing's own text band, y 730-900 of its 980.
   Label(Element(world, chart, "Caption", {0, -147}, {360, 60}), "New harbours", 36, ui_kit::kInk);
   chart.AddComponent<Button>()->on_click.Add(map, &MapMenu::ActiveComingSoon);
-  TextButton(world, panel, "SailButton", "ui/btn_blue.svg", {0, -170}, "Set sail")
+  TextButton(world, panel, "SailButton", "ui/btn_blue.svg", {0, -160}, "Set sail")
       .on_click.Add(map, &MapMenu::ActiveComingSoon);
   CloseButton(world, panel).on_click.Add(map, &MapMenu::CloseButton);
 
   NativeAdWatcher* ads = BuildNativeAdPanel(world, &panel, "NativeMap", "map");
   auto* ads_rect = ads->GetNode().GetComponent<RectTransform>();
-  ads_rect->anchor_offset = {0, -390};
-  ads_rect->SetScale({0.8f, 0.8f});
+  // Between the sail button and the panel's bottom rim, clear of both.
+  ads_rect->anchor_offset = {0, -380};
+  ads_rect->SetScale({0.72f, 0.72f});
   switcher.native_ads_map = Handle<NativeAdWatcher>(ads);
 
-  Node& notice = Element(world, panel, "ComingSoon", {0, 150}, {640, 200});
+  Node& notice = Element(world, panel, "ComingSoon", {0, 160}, {640, 200});
   notice.AddComponent<Image>()->color = ui_kit::WithAlpha(ui_kit::kInk, 0.85f);
   Label(Element(world, notice, "Text", {0, 0}, {560, 160}), "Coming soon!", 64, ui_kit::kGold);
   notice.SetActive(false);

@@ -30,12 +30,12 @@ constexpr char kDividerTemplate[] = "ShopDivider";
 
 // The item card (880 x 640) is drawn a little smaller so the tabs above it and the money counter clear the
 // panel's title band. Positions inside it are the drawing's own: the picture well round (-190, 50), the text
-// area to its right, the buy row under the divider at y -150.
+// area to its right, the buy row between the divider at y -150 and the face's bottom at -290.
 constexpr float kCardScale = 0.95f;
 constexpr Vec2 kCardCentre{0, -200};
 constexpr Vec2 kWell{-190, 50};
-constexpr float kBuyRowY = -232;
-constexpr float kButtonScale = 0.88f;
+constexpr float kBuyRowY = -218;
+constexpr float kButtonScale = 0.8f;
 
 struct Tab {
   ItemType type;

@@ -16,6 +16,9 @@ using namespace menus;
 
 void PlaceTitle(World& world) {
   Canvas& canvas = CreateCanvas(world, "TitleCanvas", kPopupOrder - 1);
+  // The logo and Play stand one above the other, so the title keeps its full height on a short, wide window and
+  // takes its scale from the height alone.
+  canvas.match = 1;
   Node& root = ui_kit::Stretched(world, canvas.GetNode(), "MainMenu");
   auto* title = root.AddComponent<MainMenu>();
   // The logo hangs from the top edge and Play stands on the bottom edge: the slide to 50 and -50 takes each just
