@@ -62,7 +62,9 @@ class MenusRunTest : public ::testing::Test {
 };
 
 void MenusRunTest::RunAndCheck(const std::string& window, const std::string& script) {
-  ASSERT_EQ(tw::test::RunScriptedApp(dir, tw::test::ScriptsDir() / script, 4380, kShots, "scripted-fill", "--window " + window), 0);
+  ASSERT_EQ(tw::test::RunScriptedApp(dir, tw::test::ScriptsDir() / script, 4380, kShots, "scripted-fill",
+                                     "--window " + window),
+            0);
   // The doubled chest was paid before the shop: 1000 + 2 x 100, then the bag's 200.
   const std::string log = tw::test::RunLog(dir);
   for (const char* line : {"Purchase of Basket Successful! | Player Balance: $1000",
