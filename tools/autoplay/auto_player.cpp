@@ -16,8 +16,9 @@ namespace {
 
 constexpr double kFps = 60;
 // Where a thumb presses to walk the deck (beside the resting stick, which it then follows) and to steer the hook
-// (on the resting stick's centre); both lie in the lower half, the stick's control area.
-constexpr Vec2 kWalkThumb{420, 400};
+// (on the resting stick's centre); both lie in the lower half, the stick's control area, and below the dishes'
+// belt, which takes the presses on it while a customer waits at the counter.
+constexpr Vec2 kWalkThumb{420, 260};
 constexpr Vec2 kSteerThumb{180, 180};
 // Past the stick's rim, so it is pushed all the way: full walking and hook speed.
 constexpr float kStickReach = 160;
