@@ -18,7 +18,8 @@ using nlohmann::json;
 
 // A new player's first session, played once by the autoplayer (tools/autoplay --record) on a fresh data directory
 // with these options and committed as an input script: it fishes until the bag is full, processes the catch,
-// serves the dishes and claims the first customer's payment doubled behind a rewarded ad. Each playthrough replays
+// serves the dishes, claims the first customer's payment doubled behind a rewarded ad and shops: a first level free
+// for a rewarded ad, and later one paid with the next customers' money. Each playthrough replays
 // it up to its milestone; a change to the game that moves a milestone shows here first.
 const fs::path kScripts = TW_PLAYTHROUGH_SCRIPTS;
 const fs::path kFirstSession = kScripts / "first_session.json";
@@ -30,6 +31,7 @@ const std::string kOptions = "--seed 11";
 constexpr int kFirstFishFrames = 1300;
 constexpr int kFirstDishFrames = 2300;
 constexpr int kFirstPaymentFrames = 5400;
+constexpr int kPaidUpgradeFrames = 9360;
 constexpr int kRelaunchFrames = 1200;
 
 class PlaythroughTest : public ::testing::Test {
@@ -125,6 +127,22 @@ TEST_F(PlaythroughTest, DishesServedUntilTheFirstCustomerPaysAndTheClaimIsDouble
   EXPECT_GE(Count(analytics, "ad_impression", {{"ad_platform", "admob_sdk"}}), 2);
   const auto attribution = Events("attribution.jsonl");
   EXPECT_FALSE(attribution.empty());
+}
+
+TEST_F(PlaythroughTest, TheFirstUpgradesAreTakenForAnAdAndThenBoughtWithMoney) {
+  Launch(kFirstSession, kPaidUpgradeFrames);
+  // The knife's next level is free for a rewarded ad; the hook's costs 150 of the 270 three payments brought.
+  const json game = Saved("DataGame");
+  EXPECT_EQ(game.value("KnifeUpgradeProgress", -1), 1) << game;
+  EXPECT_EQ(game.value("HookUpgradeProgress", -1), 1) << game;
+  EXPECT_EQ(game.value("BagUpgradeProgress", -1), 0) << game;
+  EXPECT_EQ(game.value("RodUpgradeProgress", -1), 0) << game;
+  EXPECT_EQ(game.value("Money", -1), 120) << game;
+  const auto analytics = Events("analytics.jsonl");
+  EXPECT_EQ(Count(analytics, "Upgrade_11", {{"Knife", "1"}}), 1);
+  EXPECT_EQ(Count(analytics, "Upgrade_11", {{"Hook", "1"}}), 1);
+  EXPECT_EQ(Count(analytics, "Upgrade_11"), 2);
+  EXPECT_EQ(Count(analytics, "Ads_status_11", {{"ads_type", "rw"}, {"ads_pos", "shop"}}), 1);
 }
 
 TEST_F(PlaythroughTest, ASecondLaunchFindsEverythingKept) {

@@ -16,8 +16,9 @@ namespace {
 
 constexpr double kFps = 60;
 // Where a thumb presses to walk the deck (beside the resting stick, which it then follows) and to steer the hook
-// (on the resting stick's centre); both lie in the lower half, the stick's control area.
-constexpr Vec2 kWalkThumb{420, 400};
+// (on the resting stick's centre); both lie in the lower half, the stick's control area, and below the dishes'
+// belt, which takes the presses on it while a customer waits at the counter.
+constexpr Vec2 kWalkThumb{420, 260};
 constexpr Vec2 kSteerThumb{180, 180};
 // Past the stick's rim, so it is pushed all the way: full walking and hook speed.
 constexpr float kStickReach = 160;
@@ -109,7 +110,7 @@ void AutoPlayer::TapAndWait(Vec2 at, double seconds) {
 void AutoPlayer::Wait(double seconds) { resume_frame_ = frame_ + Frames(seconds); }
 
 void AutoPlayer::Decide(const SceneView& view) {
-  if (AdOnScreen(view) || ClaimOpen(view)) return;
+  if (AdOnScreen(view) || ClaimOpen(view) || CloseAside(view)) return;
   if (const auto play = view.Tappable("PlayButton")) {
     TapAndWait(*play, 1);
     return;
@@ -131,6 +132,20 @@ bool AutoPlayer::AdOnScreen(const SceneView& view) {
   if (close && left == "0s")
     if (const auto at = view.Tappable(*close)) TapAndWait(*at, 0.5);
   return true;
+}
+
+// Popups that open by themselves (the rating prompt after a claim, the gift after a visit to the shop without a
+// purchase, the ad-free offer) or by a stray tap are closed: their close button shows once they have faded in.
+bool AutoPlayer::CloseAside(const SceneView& view) {
+  for (const char* name : {"RatingMenu", "NotEnoughMoney", "NoAdsMenu", "CollectionPopup", "SettingsMenu", "MapMenu"}) {
+    const Node* popup = view.Shown(name);
+    if (!popup) continue;
+    finger_.Lift();
+    if (const Node* close = SceneView::ShownUnder(*popup, "CloseButton"))
+      if (const auto at = view.Tappable(*close)) TapAndWait(*at, 1);
+    return true;
+  }
+  return false;
 }
 
 // x2 shows a rewarded ad when one is loaded and does nothing until then: press it again now and then, and claim

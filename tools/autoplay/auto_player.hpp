@@ -66,6 +66,7 @@ class AutoPlayer : public InputBackend {
   void Decide(const SceneView& view);
   bool AdOnScreen(const SceneView& view);
   bool ClaimOpen(const SceneView& view);
+  bool CloseAside(const SceneView& view);
   void Harbour(const SceneView& view);
   void SteerHook(const SceneView& view, const Node& hook);
   void ChooseErrand(const SceneView& view);

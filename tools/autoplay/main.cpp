@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@
 #include "platform/render/render_system.hpp"
 #include "platform/render/screenshot_schedule.hpp"
 #include "script_recorder.hpp"
+#include "shop_visit.hpp"
 
 namespace {
 
@@ -116,6 +118,8 @@ int Play(const ToolOptions& tool) {
     render.SetBackend(std::make_unique<OffscreenBackend>(kDefaultWidth, kDefaultHeight));
   auto player = std::make_unique<autoplay::AutoPlayer>();
   autoplay::AutoPlayer& autoplayer = *player;
+  autoplay::ShopVisit shop;
+  autoplayer.SetUpgradeStep(std::ref(shop));
   autoplay::ScriptRecorder recorder;
   if (!tool.record.empty())
     autoplayer.SetRecorder([&recorder](std::uint64_t frame, const InputEvent& e) { recorder.Add(frame, e); });
