@@ -80,7 +80,8 @@ TEST(ProcessingKill, AKillAtAnyMomentLeavesTheFishInTheBagOrCommittedAsItsDish) 
     auto store = tw::SqlitePrefs::Open(dir);
     return store.store && store.store->SetString("DataInventory", kBagBefore);
   };
-  // One whole run first: the kills then land anywhere in a run as long as this machine's (sanitizers included).
+  // One whole run first: the kills then land anywhere in a run as long as this machine's (sanitizers included),
+  // and past its end by half again, so that a loaded machine's slower runs are still killed after the write-back.
   ASSERT_TRUE(fresh_bag());
   const auto begun = std::chrono::steady_clock::now();
   const pid_t whole = ::fork();
@@ -93,7 +94,7 @@ TEST(ProcessingKill, AKillAtAnyMomentLeavesTheFishInTheBagOrCommittedAsItsDish) 
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun);
 
   std::mt19937 random(20261227);
-  std::uniform_int_distribution<long long> moment(0, run_length.count() * 11 / 10);
+  std::uniform_int_distribution<long long> moment(0, run_length.count() * 3 / 2);
   int kept = 0, committed = 0;
   for (int run = 0; run < 50; ++run) {
     ASSERT_TRUE(fresh_bag());
