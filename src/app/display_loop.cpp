@@ -26,11 +26,15 @@ constexpr std::uint64_t kDefaultHeadlessFrames = 600;
 
 class Headless : public DisplayLoop {
  public:
-  Headless(ScreenshotSchedule shots, std::uint64_t frames) : shots_(std::move(shots)), frames_(frames) {}
+  Headless(ScreenshotSchedule shots, std::uint64_t frames, bool draw_every_frame)
+      : shots_(std::move(shots)), frames_(frames), draw_every_frame_(draw_every_frame) {}
   int Run(World& world) override {
     auto& render = world.EnsureSystem<RenderSystem>();
     int failed = 0;
     for (std::uint64_t frame = 1; frame <= frames_; ++frame) {
+      // No one sees a frame that is not photographed: the software renderer's pixels are most of a frame's cost.
+      if (RenderContext* context = render.Backend().Context(); context && !draw_every_frame_)
+        context->SetPixels(shots_.Due(world.GetTime().frame + 1));
       world.Step(kFixedFrame);
       failed += shots_.AfterFrame(render, world.GetTime().frame);
       if (world.QuitRequested()) break;
@@ -42,6 +46,7 @@ class Headless : public DisplayLoop {
  private:
   ScreenshotSchedule shots_;
   std::uint64_t frames_;
+  bool draw_every_frame_;
 };
 
 class Windowed : public DisplayLoop {
@@ -154,7 +159,7 @@ std::unique_ptr<DisplayLoop> DisplayLoop::Open(World& world, const Options& opti
     if (options.frames && shots.LastFrame() > frames)
       Log::Warning("screenshot after frame " + std::to_string(shots.LastFrame()) + " is past the last frame " +
                    std::to_string(frames));
-    return std::make_unique<Headless>(std::move(shots), frames);
+    return std::make_unique<Headless>(std::move(shots), frames, options.draw_every_frame);
   }
 
   auto window = WindowBackend::Open("Tidewharf", size.width, size.height, error);

@@ -28,7 +28,7 @@ bool ParseWindow(const std::string& text, WindowSize& out) {
 const char* Usage() {
   return "usage: tidewharf [--data-dir DIR] [--remote-config FILE|URL] [--seed N] [--ads demo|scripted-fill|no-fill]\n"
          "                 [--headless] [--frames N] [--input-script FILE] [--screenshot FILE@FRAME ...]\n"
-         "                 [--window WIDTHxHEIGHT]\n";
+         "                 [--window WIDTHxHEIGHT] [--draw-every-frame]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -49,6 +49,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--draw-every-frame") {
+      o.draw_every_frame = true;
     } else if (a == "--data-dir") {
       if (!value(o.data_dir)) return r;
     } else if (a == "--remote-config") {

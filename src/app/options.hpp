@@ -31,6 +31,7 @@ struct Options {
   std::optional<std::uint64_t> frames;
   std::string input_script;
   std::vector<ScreenshotRequest> screenshots;
+  bool draw_every_frame = false;  // headless: the pixels of every frame, not only of the photographed ones
   std::optional<WindowSize> window;  // empty: the phone's 540 x 960
   bool help = false;
 };

@@ -8,7 +8,8 @@ namespace {
 TEST(OptionsTest, TheWholeCommandLineParses) {
   auto r = ParseOptions({"--data-dir", "/tmp/d", "--remote-config", "http://127.0.0.1:1/r.json", "--seed", "42",
                          "--ads", "no-fill", "--headless", "--frames", "90", "--input-script", "in.json",
-                         "--screenshot", "a.png@10", "--screenshot", "dir@x/b.png@20", "--window", "1280x720"});
+                         "--screenshot", "a.png@10", "--screenshot", "dir@x/b.png@20", "--window", "1280x720",
+                         "--draw-every-frame"});
   ASSERT_EQ(r.error, "");
   const Options& o = r.options;
   EXPECT_EQ(o.data_dir, "/tmp/d");
@@ -24,6 +25,8 @@ TEST(OptionsTest, TheWholeCommandLineParses) {
   ASSERT_TRUE(o.window);
   EXPECT_EQ(o.window->width, 1280);
   EXPECT_EQ(o.window->height, 720);
+  EXPECT_TRUE(o.draw_every_frame);
+  EXPECT_FALSE(ParseOptions({"--headless"}).options.draw_every_frame) << "only the photographed frames unless asked";
   EXPECT_FALSE(ParseOptions({"--headless"}).options.window) << "the phone's size unless asked";
 }
 

@@ -38,6 +38,7 @@ Vec2 RenderContext::Size() const {
 }
 
 void RenderContext::Clear(Color color) {
+  if (!pixels_) return;
   SDL_Color c = ToSdl(color);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -59,13 +60,14 @@ void RenderContext::DrawSprite(const SpriteDraw& d) {
   int flip = (d.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (d.flip_y ? SDL_FLIP_VERTICAL : 0);
   if (look.color.a > 0) {
     SDL_Texture* t = textures_.Get(*d.sprite, w, h);
-    if (!DrawTurned(*d.sprite, t, dst, centre, d.angle, flip, look.color)) {
+    if (pixels_ && !DrawTurned(*d.sprite, t, dst, centre, d.angle, flip, look.color)) {
       Tint(t, look.color);
       SDL_RenderCopyExF(renderer_, t, nullptr, &dst, d.angle, &centre, static_cast<SDL_RendererFlip>(flip));
     }
   }
   if (look.overlay.a > 0) {
     SDL_Texture* s = textures_.Get(*d.sprite, w, h, true);
+    if (!pixels_) return;
     Tint(s, look.overlay);
     if (look.band) {
       // The band is cut from the unrotated picture; rotated shiny sprites are not needed by the game.
@@ -110,6 +112,7 @@ void RenderContext::DrawSpritePart(const Sprite& sprite, PixelRect dst, PixelRec
   int full_h = RasterSide(dst.h / std::max(part.h, 1e-4f));
   SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
   auto draw = [&](SDL_Texture* t, Color c) {
+    if (!pixels_) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
     TexelSpan across = PartTexels(part.x, part.w, tw), down = PartTexels(part.y, part.h, th);
@@ -122,7 +125,7 @@ void RenderContext::DrawSpritePart(const Sprite& sprite, PixelRect dst, PixelRec
 }
 
 void RenderContext::DrawTriangles(const std::vector<ColorVertex>& vertices, bool additive) {
-  if (vertices.size() < 3) return;
+  if (vertices.size() < 3 || !pixels_) return;
   std::vector<SDL_Vertex> v(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i)
     v[i] = SDL_Vertex{{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color), {0, 0}};
@@ -135,6 +138,7 @@ void RenderContext::DrawTexturedTriangles(const Sprite& sprite, Vec2 raster_size
                                           const std::vector<ColorVertex>& vertices, const std::vector<Vec2>& uvs) {
   if (vertices.size() < 3 || uvs.size() != vertices.size()) return;
   SDL_Texture* t = textures_.Get(sprite, RasterSide(raster_size.x), RasterSide(raster_size.y));
+  if (!pixels_) return;
   Tint(t, Color::White());
   std::vector<SDL_Vertex> v(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i)
@@ -143,6 +147,7 @@ void RenderContext::DrawTexturedTriangles(const Sprite& sprite, Vec2 raster_size
 }
 
 void RenderContext::FillRect(PixelRect rect, Color color) {
+  if (!pixels_) return;
   SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
@@ -159,6 +164,8 @@ Vec2 RenderContext::DrawText(const TextDraw& d) {
   int wrap = d.wrap && d.rect.w >= 1 ? static_cast<int>(d.rect.w) : 0;
   auto r = texts_.Get(d.text, static_cast<int>(std::lround(d.pixel_size)), d.bold, wrap);
   if (!r.texture) return {};
+  const Vec2 size{static_cast<float>(r.width), static_cast<float>(r.height)};
+  if (!pixels_) return size;
   int column = static_cast<int>(d.align) % 3;
   int row = static_cast<int>(d.align) / 3;
   float x = d.rect.x + (d.rect.w - static_cast<float>(r.width)) * (static_cast<float>(column) * 0.5f);
@@ -166,7 +173,7 @@ Vec2 RenderContext::DrawText(const TextDraw& d) {
   SDL_FRect dst{std::floor(x), std::floor(y), static_cast<float>(r.width), static_cast<float>(r.height)};
   Tint(r.texture, d.color);
   SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);
-  return {static_cast<float>(r.width), static_cast<float>(r.height)};
+  return size;
 }
 
 void RenderContext::PushClip(PixelRect rect) {

@@ -106,6 +106,12 @@ class RenderContext {
   void PushClip(PixelRect rect);
   void PopClip();
 
+  /// With pixels off every draw still asks the caches for the pictures and texts it would draw, but touches no
+  /// pixel: the caches then end the frame as a drawn one leaves them (which sizes of a picture are made, which stand
+  /// in, which were dropped), so a later drawn frame looks as it would had every frame before it been drawn.
+  void SetPixels(bool on) { pixels_ = on; }
+  bool Pixels() const { return pixels_; }
+
   TextureCache& Textures() { return textures_; }
   TextCache& Texts() { return texts_; }
   TurnedRasterCache& Turned() { return turned_; }
@@ -117,6 +123,7 @@ class RenderContext {
                   float angle, int flip, Color color);
   SDL_Renderer* renderer_;
   bool software_ = false;
+  bool pixels_ = true;
   TextureCache textures_;
   TextCache texts_;
   TurnedRasterCache turned_;

@@ -29,6 +29,10 @@ int ScreenshotSchedule::ReportMissed(std::uint64_t last_frame) const {
   return missed;
 }
 
+bool ScreenshotSchedule::Due(std::uint64_t frame) const {
+  return std::any_of(shots_.begin(), shots_.end(), [frame](const Shot& s) { return s.frame == frame; });
+}
+
 std::uint64_t ScreenshotSchedule::LastFrame() const {
   std::uint64_t last = 0;
   for (const Shot& s : shots_) last = std::max(last, s.frame);

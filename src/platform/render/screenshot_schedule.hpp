@@ -19,6 +19,8 @@ class ScreenshotSchedule {
   /// and returns how many, so a run that promised a file and wrote none fails instead of passing silently.
   int ReportMissed(std::uint64_t last_frame) const;
   bool Empty() const { return shots_.empty(); }
+  /// True when a shot is to be taken after `frame`.
+  bool Due(std::uint64_t frame) const;
   std::uint64_t LastFrame() const;
 
  private:

@@ -136,7 +136,10 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int width, int height, bool
     if (Entry* stand_in = StandIn(r)) {
       ++stats_.stand_ins;
       Touch(*stand_in);
-      if (!failed && requested_.insert(r.key).second) worker_.Request(Job(r, sprite, r.picture, silhouette));
+      // A newer size replaces a queued one only where frames go on meanwhile: which one the worker had started by
+      // then is up to the threads, and a deterministic cache promises every size it asked for by the next frame.
+      if (!failed && requested_.insert(r.key).second)
+        worker_.Request(Job(r, sprite, deterministic_ ? r.key : r.picture, silhouette));
       return stand_in->texture;
     }
   }

@@ -80,6 +80,19 @@ TEST_F(TextureCacheTest, ATweenThroughManySizesRastersOnlyItsFirstSizeOnTheMainT
   EXPECT_EQ(WidthOf(Cache().Get(*red, 194, 194)), TextureCache::Quantise(194));
 }
 
+// A headless run's frames must not depend on how fast the worker is: no size asked for is dropped for a newer one.
+TEST_F(TextureCacheTest, ADeterministicCacheHoldsEverySizeAskedForByTheNextFrame) {
+  Cache().Get(*red, 100, 100);
+  const int sides[] = {20, 40, 60, 80};
+  for (int side : sides) Cache().Get(*red, side, side);
+  Cache().BeginFrame();
+  for (int side : sides) {
+    const std::uint64_t hits = Cache().Stats().hits;
+    Cache().Get(*red, side, side);
+    EXPECT_EQ(Cache().Stats().hits, hits + 1) << side;
+  }
+}
+
 TEST_F(TextureCacheTest, PastTheMemoryLimitTheLeastRecentlyUsedGoFirst) {
   const std::size_t one = static_cast<std::size_t>(TextureCache::Quantise(64)) * TextureCache::Quantise(64) * 4;
   Cache().SetMemoryLimit(2 * one);
