@@ -1,11 +1,12 @@
 // take_screens: a screenshot of every screen and popup of the game at every size of screens.json, and a contact
 // page of them.
-//   take_screens <tidewharf> <contact_sheet> <screens.json> <out_dir>
+//   take_screens <tidewharf> <contact_sheet> <screens.json> <test_scripts> <out_dir>
 // Each screen is reached by a headless scripted run of the game (four at a time); screens that share a script and a
 // start share a run. Writes <out_dir>/shots/<size>/<name>.png and <out_dir>/contact.png; each run's data directory
-// (its log and output) stays in <out_dir>/runs/. A screen whose script has no version for a size is not taken at
-// that size and is named on stdout. Exit status: 0 every screenshot written, 1 some run failed, 2 bad arguments or
-// a bad list.
+// (its log and output) stays in <out_dir>/runs/. Scripts are the copies of scripts/<size>/ beside the list, or the
+// game's committed test scripts (<test_scripts>) where the list names them for a size. A screen whose script has no
+// version for a size is not taken at that size and is named on stdout. Exit status: 0 every screenshot written, 1 some
+// run failed, 2 bad arguments or a bad list.
 #include <sys/wait.h>
 
 #include <atomic>
@@ -80,17 +81,17 @@ bool Shoot(const fs::path& game, const Run& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::cerr << "usage: take_screens <tidewharf> <contact_sheet> <screens.json> <out_dir>\n";
+  if (argc != 6) {
+    std::cerr << "usage: take_screens <tidewharf> <contact_sheet> <screens.json> <test_scripts> <out_dir>\n";
     return 2;
   }
-  const fs::path game = argv[1], sheet = argv[2], list_file = argv[3], out = argv[4];
+  const fs::path game = argv[1], sheet = argv[2], list_file = argv[3], out = argv[5];
   screens::ScreenList list;
   if (std::string error = screens::LoadScreenList(list_file, list); !error.empty()) {
     std::cerr << "screens: " << error << "\n";
     return 2;
   }
-  const fs::path scripts = list_file.parent_path() / "scripts";
+  const screens::ScriptFolders scripts{list_file.parent_path() / "scripts", argv[4]};
   // Last time's pictures would pass for this run's.
   std::error_code ignored;
   fs::remove_all(out, ignored);
@@ -99,10 +100,9 @@ int main(int argc, char** argv) {
   for (const std::string& size : list.sizes) {
     std::map<std::tuple<std::string, std::string, std::string>, Run> runs;
     for (const screens::Screen& s : list.screens) {
-      const fs::path script = scripts / size / s.script;
+      const fs::path script = screens::ScriptFile(list, scripts, size, s.script);
       if (!fs::is_regular_file(script)) {
-        std::cout << "screens: " << s.name << ": no " << fs::relative(script, scripts).string() << ", not taken at "
-                  << size << "\n";
+        std::cout << "screens: " << s.name << ": no " << script.string() << ", not taken at " << size << "\n";
         continue;
       }
       Run& run = runs[{s.script, s.ads, s.save}];

@@ -15,6 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kScreensDir = TW_SCREENS_DIR;
+const ScriptFolders kFolders{kScreensDir / "scripts",
+                             kScreensDir.parent_path().parent_path() / "tests" / "app" / "scripts"};
 
 // Every screen a reviewer expects on the contact page: listed once, reached by a script that the game reads, at
 // the phone's size at least.
@@ -26,7 +28,7 @@ TEST(ScreenListTest, EveryListedScreenHasAScriptTheGameReadsAtThePhonesSize) {
   for (const Screen& s : list.screens) {
     SCOPED_TRACE(s.name);
     for (const std::string& size : list.sizes) {
-      const fs::path script = kScreensDir / "scripts" / size / s.script;
+      const fs::path script = ScriptFile(list, kFolders, size, s.script);
       if (size != "540x960" && !fs::exists(script)) continue;
       std::string error;
       EXPECT_TRUE(tw::ScriptedInput::Load(script, error)) << error;
@@ -34,10 +36,45 @@ TEST(ScreenListTest, EveryListedScreenHasAScriptTheGameReadsAtThePhonesSize) {
   }
 }
 
+// A test script stands in for the tool's copy: a copy left beside it would go stale unseen.
+TEST(ScreenListTest, TheNamedTestScriptsExistAndHaveNoCopyBesideThem) {
+  ScreenList list;
+  ASSERT_EQ(LoadScreenList(kScreensDir / "screens.json", list), "");
+  ASSERT_FALSE(list.test_scripts.Empty());
+  for (std::size_t i = 0; i < list.test_scripts.Size(); ++i) {
+    const std::string& size = list.test_scripts.KeyAt(i);
+    for (const std::string& script : list.test_scripts.ValueAt(i)) {
+      SCOPED_TRACE(size + " " + script);
+      EXPECT_EQ(ScriptFile(list, kFolders, size, script), kFolders.tests / script);
+      EXPECT_TRUE(fs::is_regular_file(kFolders.tests / script));
+      EXPECT_FALSE(fs::exists(kFolders.copies / size / script));
+    }
+  }
+}
+
+TEST(ScreenListTest, AScriptIsTheTestsOnlyAtTheSizesThatNameIt) {
+  ScreenList list;
+  list.sizes = {"540x960", "960x540"};
+  list.test_scripts.Set("540x960", {"run.json"});
+  const ScriptFolders folders{"copies", "tests"};
+  struct Case {
+    const char* size;
+    const char* script;
+    fs::path file;
+  };
+  const Case cases[] = {
+      {"540x960", "run.json", fs::path("tests") / "run.json"},
+      {"960x540", "run.json", fs::path("copies") / "960x540" / "run.json"},
+      {"540x960", "other.json", fs::path("copies") / "540x960" / "other.json"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ScriptFile(list, folders, c.size, c.script), c.file) << c.size << c.script;
+}
+
 struct BadCase {
   const char* what;
   const char* screen;  // the one screen of the list
   const char* error;
+  const char* more = "";  // more keys of the list
 };
 
 TEST(ScreenListTest, ABadEntryIsNamedByFileAndKey) {
@@ -54,10 +91,17 @@ TEST(ScreenListTest, ABadEntryIsNamedByFileAndKey) {
       {"unknown save", R"({"name": "title", "script": "start.json", "frame": 5, "save": "rich"})",
        "screens[0].save: names no save"},
       {"no script", R"({"name": "title", "frame": 5})", "screens[0].script: must not be empty"},
+      {"test scripts of an unlisted size", R"({"name": "title", "script": "start.json", "frame": 5})",
+       "test_scripts.960x540: names no size", R"(, "test_scripts": {"960x540": ["start.json"]})"},
+      {"a test script outside its folder", R"({"name": "title", "script": "start.json", "frame": 5})",
+       "test_scripts.540x960[1]: must name a file of the test scripts folder",
+       R"(, "test_scripts": {"540x960": ["start.json", "../start.json"]})"},
+      {"a test script no screen plays", R"({"name": "title", "script": "start.json", "frame": 5})",
+       "test_scripts.540x960[0]: is the script of no screen", R"(, "test_scripts": {"540x960": ["strat.json"]})"},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.what);
-    std::ofstream(file) << R"({"sizes": ["540x960"], "screens": [)" << c.screen << "]}";
+    std::ofstream(file) << R"({"sizes": ["540x960"], "screens": [)" << c.screen << "]" << c.more << "}";
     ScreenList list;
     const std::string error = LoadScreenList(file, list);
     EXPECT_EQ(error.rfind(file.string() + ": ", 0), 0u) << error;
