@@ -110,7 +110,6 @@ class RenderContext {
   /// pixel: the caches then end the frame as a drawn one leaves them (which sizes of a picture are made, which stand
   /// in, which were dropped), so a later drawn frame looks as it would had every frame before it been drawn.
   void SetPixels(bool on) { pixels_ = on; }
-  bool Pixels() const { return pixels_; }
 
   TextureCache& Textures() { return textures_; }
   TextCache& Texts() { return texts_; }
