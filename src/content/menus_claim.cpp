@@ -21,7 +21,9 @@ namespace tw::content {
 namespace {
 
 using namespace menus;
+using ui_kit::Anchored;
 using ui_kit::Element;
+using ui_kit::Pin;
 using ui_kit::Stretched;
 
 constexpr char kCoinTemplate[] = "PoolCoin";
@@ -62,7 +64,7 @@ UIPoolMoneyManager& PlaceBurst(World& world, Node& canvas) {
   Node& root = Stretched(world, canvas, "PoolMoney");
   auto* burst = root.AddComponent<UIPoolMoneyManager>();
   // Over the HUD's money counter: the coins end on its coin icon.
-  Node& counter = Anchored(world, root, "MoneyTop", {0, 1}, {40, -60}, {340, 96});
+  Node& counter = Anchored(world, root, "MoneyTop", Pin({0, 1}, {40, -60}, {340, 96}));
   Picture(counter, "ui/counter_money.svg").raycast_target = false;
   Text& text = Label(Element(world, counter, "Money", {40, 0}, {220, 80}), "00", 52, ui_kit::kFoam);
   Node& to = Element(world, counter, "CoinTarget", {-120, 0}, {10, 10});

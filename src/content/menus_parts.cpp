@@ -24,13 +24,6 @@ Text& Label(Node& node, std::string text, float size, Color color) {
   return *t;
 }
 
-Node& Anchored(World& world, Node& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size) {
-  Node& node = Element(world, parent, name, offset, size);
-  auto* rect = node.GetComponent<RectTransform>();
-  rect->anchor_min = rect->anchor_max = rect->pivot = anchor;
-  return node;
-}
-
 Button& IconButton(World& world, Node& parent, const std::string& name, const std::string& art, Vec2 offset,
                    std::string label) {
   Node& node = Element(world, parent, name, offset, {400, 150});

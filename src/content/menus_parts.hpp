@@ -25,8 +25,6 @@ inline constexpr int kBurstOrder = 11;
 
 Image& Picture(Node& node, const std::string& art);
 Text& Label(Node& node, std::string text, float size, Color color);
-/// An element anchored to a corner or edge of its parent (`anchor` and the pivot alike), `offset` from it.
-Node& Anchored(World& world, Node& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size);
 /// A 400 x 150 button with its icon at the left (btn_ad, btn_money): the label fills the face beside the icon.
 Button& IconButton(World& world, Node& parent, const std::string& name, const std::string& art, Vec2 offset,
                    std::string label);
