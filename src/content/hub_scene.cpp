@@ -38,6 +38,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_mask.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/kit/ui_kit.hpp"
@@ -357,8 +358,13 @@ Controls PlaceControls(World& world, const HubSettings& s, const Boat& b) {
   icon->fishing = Sprite::Load("ui/btn_action_fish.svg");
   icon->processing = Sprite::Load("ui/btn_action_process.svg");
 
+  // The belt waits just past a phone's right edge. A wider window would show it waiting there, so it is drawn only
+  // within the phone's width of the canvas (its reference width), the whole canvas on a phone.
+  Node& belt_view =
+      Anchored(world, *c.hub_canvas, "BeltView", Span({0.5f, 0}, {0.5f, 1}, {hub.reference_resolution.x, 0}));
+  belt_view.AddComponent<RectMask>();
   Node& belt =
-      Anchored(world, *c.hub_canvas, "Belt",
+      Anchored(world, belt_view, "Belt",
                Pin({0.5f, 0.3f}, {0.5f, 0.5f}, {ControlButton::kBeltHiddenX, ControlButton::kBeltY}, {640, 220}));
   belt.AddComponent<Image>()->color = {0.94f, 0.82f, 0.6f, 0.92f};
   Node& strip = Anchored(world, belt, "Strip", Pin({0, 0.5f}, {25, 0}, {590, 180}));
