@@ -21,9 +21,6 @@ namespace tw::content {
 namespace {
 
 using namespace menus;
-using ui_kit::Anchored;
-using ui_kit::Element;
-using ui_kit::Pin;
 
 constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};

@@ -24,10 +24,6 @@ namespace tw::content {
 namespace {
 
 using namespace menus;
-using ui_kit::Anchored;
-using ui_kit::Element;
-using ui_kit::Pin;
-using ui_kit::Stretched;
 
 constexpr char kCellTemplate[] = "CollectionFishCell";
 constexpr char kChestTemplate[] = "CollectionChest";

@@ -18,8 +18,6 @@ namespace tw::content {
 namespace {
 
 using namespace menus;
-using ui_kit::Element;
-using ui_kit::Stretched;
 
 // Above every popup and the coin burst: while the connection is gone nothing of the game may be pressed.
 constexpr int kNoInternetOrder = kBurstOrder + 1;

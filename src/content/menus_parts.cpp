@@ -13,8 +13,6 @@
 
 namespace tw::content::menus {
 
-using ui_kit::Element;
-
 Image& Picture(Node& node, const std::string& art) { return *node.AddComponent<Image>(Sprite::Load(art)); }
 
 Text& Label(Node& node, std::string text, float size, Color color) {

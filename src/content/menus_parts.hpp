@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/math.hpp"
+#include "ui/kit/ui_kit.hpp"
 
 namespace tw {
 class Button;
@@ -14,6 +15,12 @@ struct PopupParts;
 }  // namespace tw
 
 namespace tw::content::menus {
+
+// The menus are laid out with the kit's builders.
+using ui_kit::Anchored;
+using ui_kit::Element;
+using ui_kit::Pin;
+using ui_kit::Stretched;
 
 /// The art is 900 x 1100; drawn at this scale a popup keeps clear of the edges of a landscape window too (whose
 /// canvas is about 1080 units high).

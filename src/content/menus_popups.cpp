@@ -22,7 +22,6 @@ namespace tw::content {
 namespace {
 
 using namespace menus;
-using ui_kit::Element;
 
 // One toggle row: the icon on the left, the switch on the right; entry 0 is the off look, entry 1 the on look.
 std::array<Handle<Node>, 2> ToggleRow(World& world, Node& panel, const std::string& name, const std::string& icon,

@@ -23,7 +23,6 @@ namespace tw::content {
 namespace {
 
 using namespace menus;
-using ui_kit::Element;
 
 constexpr char kSparkleTemplate[] = "ShopSparkle";
 constexpr char kDividerTemplate[] = "ShopDivider";

@@ -13,8 +13,6 @@
 namespace tw::content {
 
 using namespace menus;
-using ui_kit::Anchored;
-using ui_kit::Pin;
 
 void PlaceTitle(World& world) {
   Canvas& canvas = CreateCanvas(world, "TitleCanvas", kPopupOrder - 1);

@@ -67,11 +67,7 @@ class ShopFixture : public MenusFixture {
     stats->SetMoney(SavedMoney());
     shop_manager = world.CreateNode("ShopManager")->AddComponent<ShopManager>();
 
-    RemoteConfigController::Instance()->ads_config = R"({"StructAds":{
-      "main_shop_open":{"IsShow":true,"TimeShow":0},
-      "main_shop_close":{"IsShow":true,"TimeShow":0},
-      "main_shop_upgrade_button":{"IsShow":true,"TimeShow":0}}})";
-    ads->Init();
+    SwitchOnPlaces({"main_shop_open", "main_shop_close", "main_shop_upgrade_button"});
 
     world.Templates().Register("Sparkle", [](Node& node) {
       node.AddComponent<RectTransform>();
@@ -114,9 +110,7 @@ class ShopFixture : public MenusFixture {
     shop = root.AddComponent<ShopMenu>();
     const PopupParts main = BareParts("ShopMain");
     main.obj_main.Get()->SetParent(&root, false);
-    shop->obj_main = main.obj_main;
-    shop->rect_main = main.rect_main;
-    shop->cv_main = main.cv_main;
+    Wire(*shop, main);
     Node* panel = &main.rect_main.Get()->GetNode();
     shop->txt_money = Add<Text>(panel, "Money");
     for (ItemType type : {ItemType::Bag, ItemType::Hook, ItemType::Rod, ItemType::Knife}) {
