@@ -13,6 +13,7 @@
 #include "ui/claim_menu.hpp"
 #include "ui/item_pool_money.hpp"
 #include "ui/kit/ui_kit.hpp"
+#include "ui/popup_animation.hpp"
 #include "ui/ui_manager.hpp"
 #include "ui/ui_pool_money_manager.hpp"
 
@@ -48,9 +49,7 @@ ClaimMenu& PlacePopup(World& world, Node& canvas) {
       .on_click.Add(menu, &ClaimMenu::ClaimBtn);
   PairButton(IconButton(world, panel, "DoubleButton", "ui/btn_ad.svg", {kPairX, -360}, "x2"))
       .on_click.Add(menu, &ClaimMenu::ClaimAdsBtn);
-  menu->obj_main = parts.obj_main;
-  menu->rect_main = parts.rect_main;
-  menu->cv_main = parts.cv_main;
+  TakeParts(*menu, parts);
   menu->txt_money = Handle<Text>(&amount);
   root.SetActive(false);
   return *menu;

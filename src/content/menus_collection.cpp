@@ -17,6 +17,7 @@
 #include "ui/collection/collection_menu.hpp"
 #include "ui/in_game_button.hpp"
 #include "ui/kit/ui_kit.hpp"
+#include "ui/popup_animation.hpp"
 #include "ui/ui_manager.hpp"
 
 namespace tw::content {
@@ -199,9 +200,7 @@ void PlaceCollection(World& world, UIManager& switcher) {
   Button& close = CloseButton(world, panel);
   close.on_click.Add(menu, &CollectionMenu::CloseButton);
   menu->obj_close = close.GetNode().GetHandle();
-  menu->obj_main = parts.obj_main;
-  menu->rect_main = parts.rect_main;
-  menu->cv_main = parts.cv_main;
+  TakeParts(*menu, parts);
   parts.obj_main.Get()->SetActive(false);
 
   PlaceNotice(world, *menu);

@@ -99,7 +99,7 @@ class CollectionFixture : public MenusFixture {
   CollectionMenu* BareCollection() {
     auto* menu = world.CreateNode("CollectionMenu", canvas)->AddComponent<CollectionMenu>();
     const PopupParts parts = BareParts("CollectionPopup");
-    Wire(*menu, parts);
+    TakeParts(*menu, parts);
     Node* panel = &parts.rect_main.Get()->GetNode();
     Node* viewport = world.CreateNode("Grid", panel);
     Rect(*viewport, {840, 600});

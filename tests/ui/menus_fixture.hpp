@@ -110,14 +110,6 @@ class MenusFixture : public StateFixture {
     StartSwitcher();
   }
 
-  /// `popup`'s three animated objects are `parts`.
-  template <class T>
-  static void Wire(T& popup, const PopupParts& parts) {
-    popup.obj_main = parts.obj_main;
-    popup.rect_main = parts.rect_main;
-    popup.cv_main = parts.cv_main;
-  }
-
   RectTransform* Rect(Node& node, Vec2 size = {100, 100}) {
     auto* rect = node.AddComponent<RectTransform>();
     rect->extra_size = size;
@@ -140,7 +132,7 @@ class MenusFixture : public StateFixture {
   T* Bare(const std::string& name) {
     PopupParts parts = BareParts(name);
     auto* popup = parts.obj_main.Get()->AddComponent<T>();
-    Wire(*popup, parts);
+    TakeParts(*popup, parts);
     return popup;
   }
 

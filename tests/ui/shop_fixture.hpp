@@ -110,7 +110,7 @@ class ShopFixture : public MenusFixture {
     shop = root.AddComponent<ShopMenu>();
     const PopupParts main = BareParts("ShopMain");
     main.obj_main.Get()->SetParent(&root, false);
-    Wire(*shop, main);
+    TakeParts(*shop, main);
     Node* panel = &main.rect_main.Get()->GetNode();
     shop->txt_money = Add<Text>(panel, "Money");
     for (ItemType type : {ItemType::Bag, ItemType::Hook, ItemType::Rod, ItemType::Knife}) {
