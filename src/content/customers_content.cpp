@@ -23,6 +23,7 @@
 #include "processing/customers/customer_movement.hpp"
 #include "processing/customers/meat_chunk_manager.hpp"
 #include "processing/customers/rotate_meat_chunk.hpp"
+#include "ui/kit/ui_kit.hpp"
 #include "ui/ui_manager.hpp"
 
 namespace tw::content {
@@ -68,32 +69,21 @@ std::string Slug(const Customer& customer) {
   return prefab.starts_with(prefix) ? prefab.substr(prefix.size()) : prefab;
 }
 
-RectTransform& UiChild(World& world, Node& parent, const std::string& name, Vec2 anchor_min, Vec2 anchor_max,
-                       Vec2 size) {
-  Node* node = world.CreateNode(name, &parent);
-  auto* rect = node->AddComponent<RectTransform>();
-  rect->anchor_min = anchor_min;
-  rect->anchor_max = anchor_max;
-  rect->extra_size = size;
-  return *rect;
-}
-
 // The bar floats above the customer's head; the text is drawn across it.
 void HungerBar(World& world, Node& customer) {
   Node* canvas_node = world.CreateNode("HungerCanvas", &customer);
   canvas_node->AddComponent<RectTransform>();
   canvas_node->AddComponent<Canvas>()->sort_order = kHungerCanvasOrder;
-  RectTransform& bar = UiChild(world, *canvas_node, "HungerBar", {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 44});
-  bar.GetNode().AddComponent<CustomersHungerBar>();
-  bar.GetNode().AddComponent<Image>(Sprite::Load("customers/hunger_bar_frame.svg"))->raycast_target = false;
-  RectTransform& area = UiChild(world, bar.GetNode(), "FillArea", {0, 0}, {1, 1}, {-12, -12});
-  RectTransform& fill = UiChild(world, area.GetNode(), "Fill", {0, 0}, {0, 1}, {0, 0});
-  fill.GetNode().AddComponent<Image>(Sprite::Load("customers/hunger_bar_fill.svg"))->raycast_target = false;
-  auto* slider = bar.GetNode().AddComponent<Slider>();
+  Node& bar = ui_kit::Element(world, *canvas_node, "HungerBar", {}, {240, 44});
+  bar.AddComponent<CustomersHungerBar>();
+  bar.AddComponent<Image>(Sprite::Load("customers/hunger_bar_frame.svg"))->raycast_target = false;
+  Node& area = ui_kit::Anchored(world, bar, "FillArea", ui_kit::Span({0, 0}, {1, 1}, {-12, -12}));
+  Node& fill = ui_kit::Anchored(world, area, "Fill", ui_kit::Span({0, 0}, {0, 1}));
+  fill.AddComponent<Image>(Sprite::Load("customers/hunger_bar_fill.svg"))->raycast_target = false;
+  auto* slider = bar.AddComponent<Slider>();
   slider->interactable = false;
-  slider->fill_rect = Handle<RectTransform>(&fill);
-  RectTransform& label = UiChild(world, bar.GetNode(), "HungerText", {0, 0}, {1, 1}, {0, 0});
-  auto* text = label.GetNode().AddComponent<Text>();
+  slider->fill_rect = Handle<RectTransform>(fill.GetComponent<RectTransform>());
+  auto* text = ui_kit::Stretched(world, bar, "HungerText").AddComponent<Text>();
   text->font_size = 28;
   text->bold = true;
   text->color = Color::White();

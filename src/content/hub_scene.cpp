@@ -38,13 +38,19 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_mask.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "ui/kit/ui_kit.hpp"
 #include "ui/ui_manager.hpp"
 
 namespace tw::content {
 
 namespace {
+
+using ui_kit::Anchored;
+using ui_kit::Pin;
+using ui_kit::Span;
 
 // Art is drawn at 100 pixels per world unit. Pivots are the art guide's, turned to be measured from the bottom.
 constexpr Vec2 kBottomCentre{0.5f, 0};
@@ -91,24 +97,6 @@ Node& Placed(World& world, const std::string& name, Vec2 position, Node* parent 
   Node* node = world.CreateNode(name, parent);
   node->SetLocalPosition(position);
   return *node;
-}
-
-RectTransform& UiElement(World& world, Node& parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 position,
-                         Vec2 size) {
-  Node* node = world.CreateNode(name, &parent);
-  auto* rect = node->AddComponent<RectTransform>();
-  rect->anchor_min = anchor;
-  rect->anchor_max = anchor;
-  rect->pivot = pivot;
-  rect->anchor_offset = position;
-  rect->extra_size = size;
-  return *rect;
-}
-
-RectTransform& UiStretched(World& world, Node& parent, const std::string& name, Vec2 min, Vec2 max) {
-  RectTransform& rect = UiElement(world, parent, name, min, {0.5f, 0.5f}, {}, {0, 0});
-  rect.anchor_max = max;
-  return rect;
 }
 
 CameraBlendStyle BlendStyle(const std::string& name) {
@@ -160,22 +148,18 @@ void RegisterTemplates(World& world) {
   });
   world.Templates().Register("ItemUITray", [](Node& node) {
     World& w = node.GetWorld();
-    auto* rect = node.AddComponent<RectTransform>();
-    rect->anchor_min = rect->anchor_max = {0, 0.5f};
-    rect->pivot = {0, 0.5f};
-    rect->extra_size = {170, 170};
+    ui_kit::Place(*node.AddComponent<RectTransform>(), Pin({0, 0.5f}, {}, {170, 170}));
     auto* card = node.AddComponent<Image>();
     card->color = {0.96f, 0.98f, 1, 0.9f};
     auto* item = node.AddComponent<ItemUITray>();
     node.AddComponent<Button>()->on_click.Add(item, &ItemUITray::ClickMe);
-    RectTransform& meat = UiElement(w, node, "Meat", {0.5f, 0.58f}, {0.5f, 0.5f}, {}, {120, 100});
-    auto* meat_image = meat.GetNode().AddComponent<Image>();
+    auto* meat_image =
+        Anchored(w, node, "Meat", Pin({0.5f, 0.58f}, {0.5f, 0.5f}, {}, {120, 100})).AddComponent<Image>();
     meat_image->raycast_target = false;
     item->image_meat = Handle<Image>(meat_image);
     item->spr_meat = {Sprite::Load("fish/meat_small.svg"), Sprite::Load("fish/meat_medium.svg"),
                       Sprite::Load("fish/meat_large.svg")};
-    RectTransform& count = UiElement(w, node, "Count", {0.5f, 0}, {0.5f, 0}, {0, 6}, {160, 48});
-    auto* text = count.GetNode().AddComponent<Text>();
+    auto* text = Anchored(w, node, "Count", Pin({0.5f, 0}, {0, 6}, {160, 48})).AddComponent<Text>();
     text->font_size = 36;
     text->bold = true;
     text->color = {0.17f, 0.23f, 0.29f, 1};
@@ -343,50 +327,55 @@ Controls PlaceControls(World& world, const HubSettings& s, const Boat& b) {
   pixels.GetNode().AddComponent<HubPixelCanvas>();
   Node& root = pixels.GetNode();
   // The control area covers the lower half of the screen; a press there brings the stick under the finger.
-  RectTransform& area = UiStretched(world, root, "ControlArea", {0, 0}, {1, 0.5f});
-  auto* area_image = area.GetNode().AddComponent<Image>();
+  Node& area = Anchored(world, root, "ControlArea", Span({0, 0}, {1, 0.5f}));
+  auto* area_image = area.AddComponent<Image>();
   area_image->color = {0, 0, 0, 0};
-  auto* floating = area.GetNode().AddComponent<MoveJoystickUI>();
+  auto* floating = area.AddComponent<MoveJoystickUI>();
   const Vec2 rest{s.joystickRestX, s.joystickRestY};
-  RectTransform& normal = UiElement(world, root, "JoystickRest", {0, 0}, {0, 0}, rest, {280, 280});
-  RectTransform& frame = UiElement(world, root, "Joystick", {0, 0}, {0, 0}, rest, {280, 280});
+  Node& normal = Anchored(world, root, "JoystickRest", Pin({0, 0}, rest, {280, 280}));
+  Node& frame = Anchored(world, root, "Joystick", Pin({0, 0}, rest, {280, 280}));
   // The circle's pivot sits on its lower-left corner: the axis formula centres on it.
-  RectTransform& circle = UiStretched(world, frame.GetNode(), "OutCircle", {0, 0}, {1, 1});
-  circle.pivot = {0, 0};
-  auto* circle_image = circle.GetNode().AddComponent<Image>(Sprite::Load("ui/joystick_base.svg"));
-  RectTransform& knob = UiElement(world, circle.GetNode(), "Stick", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {130, 130});
-  auto* knob_image = knob.GetNode().AddComponent<Image>(Sprite::Load("ui/joystick_knob.svg"));
+  Node& circle = Anchored(world, frame, "OutCircle", {.anchor_min = {0, 0}, .anchor_max = {1, 1}, .pivot = {0, 0}});
+  auto* circle_image = circle.AddComponent<Image>(Sprite::Load("ui/joystick_base.svg"));
+  auto* knob_image =
+      ui_kit::Element(world, circle, "Stick", {}, {130, 130}).AddComponent<Image>(Sprite::Load("ui/joystick_knob.svg"));
   knob_image->raycast_target = false;
-  c.joystick = circle.GetNode().AddComponent<Joystick>();
+  c.joystick = circle.AddComponent<Joystick>();
   c.joystick->JoystickOutCircle = Handle<Image>(circle_image);
   c.joystick->Stick = Handle<Image>(knob_image);
-  floating->rectJoystick = Handle<RectTransform>(&frame);
-  floating->rectNormal = Handle<RectTransform>(&normal);
+  floating->rectJoystick = Handle<RectTransform>(frame.GetComponent<RectTransform>());
+  floating->rectNormal = Handle<RectTransform>(normal.GetComponent<RectTransform>());
   floating->imgCamControlArea = Handle<Image>(area_image);
   floating->joystick = Handle<Joystick>(c.joystick);
 
   Canvas& hub = CreateCanvas(world, "HubCanvas", 2);
   c.hub_canvas = &hub.GetNode();
   c.panel = world.CreateNode("ControlButton")->AddComponent<ControlButton>();
-  RectTransform& button = UiElement(world, *c.hub_canvas, "InteractionButton", {1, 0}, {1, 0}, {-60, 60}, {300, 312});
-  button.GetNode().AddComponent<Image>(Sprite::Load("ui/btn_action_fish.svg"));
-  button.GetNode().AddComponent<Button>()->on_click.Add(c.panel, &ControlButton::InteractionButton);
-  auto* icon = button.GetNode().AddComponent<HubActionIcon>();
+  Node& button = Anchored(world, *c.hub_canvas, "InteractionButton", Pin({1, 0}, {-60, 60}, {300, 312}));
+  button.AddComponent<Image>(Sprite::Load("ui/btn_action_fish.svg"));
+  button.AddComponent<Button>()->on_click.Add(c.panel, &ControlButton::InteractionButton);
+  auto* icon = button.AddComponent<HubActionIcon>();
   icon->fishing = Sprite::Load("ui/btn_action_fish.svg");
   icon->processing = Sprite::Load("ui/btn_action_process.svg");
 
-  RectTransform& belt = UiElement(world, *c.hub_canvas, "Belt", {0.5f, 0.3f}, {0.5f, 0.5f},
-                                  {ControlButton::kBeltHiddenX, ControlButton::kBeltY}, {640, 220});
-  belt.GetNode().AddComponent<Image>()->color = {0.94f, 0.82f, 0.6f, 0.92f};
-  RectTransform& strip = UiElement(world, belt.GetNode(), "Strip", {0, 0.5f}, {0, 0.5f}, {25, 0}, {590, 180});
+  // The belt waits just past a phone's right edge. A wider window would show it waiting there, so it is drawn only
+  // within the phone's width of the canvas (its reference width), the whole canvas on a phone.
+  Node& belt_view =
+      Anchored(world, *c.hub_canvas, "BeltView", Span({0.5f, 0}, {0.5f, 1}, {hub.reference_resolution.x, 0}));
+  belt_view.AddComponent<RectMask>();
+  Node& belt =
+      Anchored(world, belt_view, "Belt",
+               Pin({0.5f, 0.3f}, {0.5f, 0.5f}, {ControlButton::kBeltHiddenX, ControlButton::kBeltY}, {640, 220}));
+  belt.AddComponent<Image>()->color = {0.94f, 0.82f, 0.6f, 0.92f};
+  Node& strip = Anchored(world, belt, "Strip", Pin({0, 0.5f}, {25, 0}, {590, 180}));
 
   c.panel->playerMovement = Handle<PlayerMovement>(b.walker);
   c.panel->hookLauncher = Handle<HookLauncherPort>(b.launcher);
-  c.panel->interactionButton = button.GetNode().GetHandle();
+  c.panel->interactionButton = button.GetHandle();
   c.panel->joystick = Handle<Joystick>(c.joystick);
-  c.panel->rect_belt = Handle<RectTransform>(&belt);
+  c.panel->rect_belt = Handle<RectTransform>(belt.GetComponent<RectTransform>());
   c.panel->item_ui_tray = "ItemUITray";
-  c.panel->trs_strip = strip.GetNode().GetHandle();
+  c.panel->trs_strip = strip.GetHandle();
   c.panel->item_spacing = 200;
   b.zones_watcher->controlButton = Handle<ControlButton>(c.panel);
   return c;
@@ -405,10 +394,8 @@ void PlaceTutorial(World& world, const HubSettings& s, Node& hub_canvas) {
       hint = &Placed(world, name, {place.x, place.y});
       Picture(*hint, "fishing/hint_arrow.svg", kArrowTip, kHint);
     } else {
-      RectTransform& rect = UiElement(world, hub_canvas, name, {0.5f, 0}, kFingertip, {place.x, place.y}, {140, 180});
-      auto* image = rect.GetNode().AddComponent<Image>(Sprite::Load("fishing/hand_pointer.svg"));
-      image->raycast_target = false;
-      hint = &rect.GetNode();
+      hint = &Anchored(world, hub_canvas, name, Pin({0.5f, 0}, kFingertip, {place.x, place.y}, {140, 180}));
+      hint->AddComponent<Image>(Sprite::Load("fishing/hand_pointer.svg"))->raycast_target = false;
     }
     *fields[i] = hint->GetHandle();
   }

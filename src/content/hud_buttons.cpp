@@ -21,19 +21,18 @@ namespace tw::content {
 namespace {
 
 using namespace menus;
-using ui_kit::Element;
 
 constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
 
 Text& Counter(World& world, Node& hud, const std::string& name, const std::string& art, float y) {
-  Node& counter = Anchored(world, hud, name, kTopLeft, {40, y}, {340, 96});
+  Node& counter = Anchored(world, hud, name, Pin(kTopLeft, {40, y}, {340, 96}));
   Picture(counter, art).raycast_target = false;
   return Label(Element(world, counter, "Value", {40, 0}, {220, 80}), "00", 52, ui_kit::kFoam);
 }
 
 Button& RoundButton(World& world, Node& hud, const std::string& name, const std::string& art, float y) {
-  Node& node = Anchored(world, hud, name, kTopRight, {-40, y}, {160, 170});
+  Node& node = Anchored(world, hud, name, Pin(kTopRight, {-40, y}, {160, 170}));
   Picture(node, art);
   return *node.AddComponent<Button>();
 }
@@ -53,7 +52,7 @@ void PlaceHud(World& world, UIManager& switcher) {
   Button& map = RoundButton(world, hud, "MapButton", "ui/btn_map.svg", -240);
   Button& collection = RoundButton(world, hud, "CollectionButton", "ui/btn_collection.svg", -430);
   Button& shop = RoundButton(world, hud, "ShopButton", "ui/btn_shop.svg", -620);
-  Node& no_ads = Anchored(world, hud, "NoAdsButton", kTopRight, {-40, -810}, {160, 160});
+  Node& no_ads = Anchored(world, hud, "NoAdsButton", Pin(kTopRight, {-40, -810}, {160, 160}));
   Picture(no_ads, "ui/no_ads.svg");
   auto* no_ads_button = no_ads.AddComponent<Button>();
   no_ads_button->on_click.Add(buttons, &InGameButton::OnNoAdsButton);
@@ -61,11 +60,11 @@ void PlaceHud(World& world, UIManager& switcher) {
   map.on_click.Add(buttons, &InGameButton::OnMapButton);
   collection.on_click.Add(buttons, &InGameButton::OnCollectionButton);
   shop.on_click.Add(buttons, &InGameButton::OnShopButtonPress);
-  Node& exit = Anchored(world, hud, "ExitButton", kTopRight, {-230, -70}, {120, 130});
+  Node& exit = Anchored(world, hud, "ExitButton", Pin(kTopRight, {-230, -70}, {120, 130}));
   Picture(exit, "ui/btn_close.svg");
   exit.AddComponent<Button>()->on_click.Add(buttons, &InGameButton::OnExitButtonPress);
 
-  Node& instructions = Anchored(world, hud, "Instructions", {0.5f, 1}, {0, -620}, {720, 120});
+  Node& instructions = Anchored(world, hud, "Instructions", Pin({0.5f, 1}, {0, -620}, {720, 120}));
   instructions.AddComponent<Image>()->color = ui_kit::WithAlpha(ui_kit::kInk, 0.7f);
   instructions.GetComponent<Image>()->raycast_target = false;
   Label(Element(world, instructions, "Text", {0, 0}, {680, 100}), "Steer the hook into the fish!", 46, ui_kit::kFoam);

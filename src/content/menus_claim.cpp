@@ -13,6 +13,7 @@
 #include "ui/claim_menu.hpp"
 #include "ui/item_pool_money.hpp"
 #include "ui/kit/ui_kit.hpp"
+#include "ui/popup_animation.hpp"
 #include "ui/ui_manager.hpp"
 #include "ui/ui_pool_money_manager.hpp"
 
@@ -21,8 +22,6 @@ namespace tw::content {
 namespace {
 
 using namespace menus;
-using ui_kit::Element;
-using ui_kit::Stretched;
 
 constexpr char kCoinTemplate[] = "PoolCoin";
 constexpr float kCoinY = 170;
@@ -50,9 +49,7 @@ ClaimMenu& PlacePopup(World& world, Node& canvas) {
       .on_click.Add(menu, &ClaimMenu::ClaimBtn);
   PairButton(IconButton(world, panel, "DoubleButton", "ui/btn_ad.svg", {kPairX, -360}, "x2"))
       .on_click.Add(menu, &ClaimMenu::ClaimAdsBtn);
-  menu->obj_main = parts.obj_main;
-  menu->rect_main = parts.rect_main;
-  menu->cv_main = parts.cv_main;
+  TakeParts(*menu, parts);
   menu->txt_money = Handle<Text>(&amount);
   root.SetActive(false);
   return *menu;
@@ -62,7 +59,7 @@ UIPoolMoneyManager& PlaceBurst(World& world, Node& canvas) {
   Node& root = Stretched(world, canvas, "PoolMoney");
   auto* burst = root.AddComponent<UIPoolMoneyManager>();
   // Over the HUD's money counter: the coins end on its coin icon.
-  Node& counter = Anchored(world, root, "MoneyTop", {0, 1}, {40, -60}, {340, 96});
+  Node& counter = Anchored(world, root, "MoneyTop", Pin({0, 1}, {40, -60}, {340, 96}));
   Picture(counter, "ui/counter_money.svg").raycast_target = false;
   Text& text = Label(Element(world, counter, "Money", {40, 0}, {220, 80}), "00", 52, ui_kit::kFoam);
   Node& to = Element(world, counter, "CoinTarget", {-120, 0}, {10, 10});

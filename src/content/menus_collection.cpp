@@ -17,6 +17,7 @@
 #include "ui/collection/collection_menu.hpp"
 #include "ui/in_game_button.hpp"
 #include "ui/kit/ui_kit.hpp"
+#include "ui/popup_animation.hpp"
 #include "ui/ui_manager.hpp"
 
 namespace tw::content {
@@ -24,8 +25,6 @@ namespace tw::content {
 namespace {
 
 using namespace menus;
-using ui_kit::Element;
-using ui_kit::Stretched;
 
 constexpr char kCellTemplate[] = "CollectionFishCell";
 constexpr char kChestTemplate[] = "CollectionChest";
@@ -106,7 +105,7 @@ void BuildChest(Node& node) {
   auto* chest = node.AddComponent<ItemUIChest>();
   chest->anim = Handle<Animator>(&UiAnimator(node, "collection_chest"));
 
-  Node& look = Anchored(world, node, "Look", {0.5f, 0}, {0, 0}, {160, 150});
+  Node& look = Anchored(world, node, "Look", Pin({0.5f, 0}, {0, 0}, {160, 150}));
   look.GetComponent<RectTransform>()->SetScale({kChestLook, kChestLook});
   Image& picture = Picture(look, "ui/chest_locked.svg");
   chest->image = Handle<Image>(&picture);
@@ -114,7 +113,7 @@ void BuildChest(Node& node) {
   Node& check = Element(world, node, "Claimed", {0, 0}, {48, 48});
   Picture(check, "ui/icon_check.svg").raycast_target = false;
   chest->obj_check = check.GetHandle();
-  Node& badge = Anchored(world, node, "Badge", {1, 1}, {4, 4}, {36, 36});
+  Node& badge = Anchored(world, node, "Badge", Pin({1, 1}, {4, 4}, {36, 36}));
   Picture(badge, "ui/badge.svg").raycast_target = false;
   chest->obj_noti = badge.GetHandle();
   node.AddComponent<Button>()->on_click.Add(chest, &ItemUIChest::ClickMe);
@@ -140,10 +139,10 @@ void PlaceStarBar(World& world, Node& panel, CollectionMenu& menu) {
 
   Node& track = Element(world, frame, "Track", {0, 0}, {kBarLength, 0});
   menu.trs_progress = Handle<RectTransform>(track.GetComponent<RectTransform>());
-  menu.rect_start_bar =
-      Handle<RectTransform>(Anchored(world, track, "Start", {0, 0.5f}, {0, 0}, {0, 0}).GetComponent<RectTransform>());
+  menu.rect_start_bar = Handle<RectTransform>(
+      Anchored(world, track, "Start", Pin({0, 0.5f}, {0, 0}, {0, 0})).GetComponent<RectTransform>());
   menu.rect_end_bar = Handle<RectTransform>(
-      Anchored(world, track, "End", {0, 0.5f}, {kBarLength, 0}, {0, 0}).GetComponent<RectTransform>());
+      Anchored(world, track, "End", Pin({0, 0.5f}, {kBarLength, 0}, {0, 0})).GetComponent<RectTransform>());
   menu.spr_chest_nor = {Sprite::Load("ui/chest_locked.svg"), Sprite::Load("ui/chest_closed.svg")};
   menu.spr_chest_fin = {Sprite::Load("ui/chest_final_closed.svg"), Sprite::Load("ui/chest_final_open.svg")};
 }
@@ -153,7 +152,7 @@ void PlaceGrid(World& world, Node& panel, CollectionMenu& menu) {
   viewport.AddComponent<Image>()->color = ui_kit::WithAlpha(ui_kit::kSeaDeep, 0.08f);
   viewport.AddComponent<RectMask>();
   auto* scroll = viewport.AddComponent<ScrollView>();
-  Node& content = Anchored(world, viewport, "Content", {0.5f, 1}, {0, 0}, {kGridSize.x - 20, kGridSize.y});
+  Node& content = Anchored(world, viewport, "Content", Pin({0.5f, 1}, {0, 0}, {kGridSize.x - 20, kGridSize.y}));
   scroll->content = Handle<RectTransform>(content.GetComponent<RectTransform>());
   menu.content = scroll->content;
   menu.item_fish_collection = kCellTemplate;
@@ -163,7 +162,7 @@ void PlaceGrid(World& world, Node& panel, CollectionMenu& menu) {
 // The notice floats over the harbour under the HUD's counters; it takes no taps, so play goes on beneath it.
 void PlaceNotice(World& world, CollectionMenu& menu) {
   Canvas& canvas = CreateCanvas(world, "CollectionNoticeCanvas", kHudOrder);
-  Node& notice = Anchored(world, canvas.GetNode(), "NotiCollection", {0.5f, 1}, {0, -600}, {640, 190});
+  Node& notice = Anchored(world, canvas.GetNode(), "NotiCollection", Pin({0.5f, 1}, {0, -600}, {640, 190}));
   Image& back = *notice.AddComponent<Image>();
   back.color = ui_kit::WithAlpha(ui_kit::kInk, 0.85f);
   back.raycast_target = false;
@@ -180,7 +179,7 @@ void PlaceBadge(World& world, UIManager& switcher, CollectionMenu& menu) {
   InGameButton* hud = switcher.in_game_button.Get();
   Button* button = hud ? hud->collectionButton.Get() : nullptr;
   if (!button) return;
-  Node& badge = Anchored(world, button->GetNode(), "NewFishBadge", {1, 1}, {-6, -6}, {48, 48});
+  Node& badge = Anchored(world, button->GetNode(), "NewFishBadge", Pin({1, 1}, {-6, -6}, {48, 48}));
   Picture(badge, "ui/badge.svg").raycast_target = false;
   badge.SetActive(false);
   menu.obj_noti_button = badge.GetHandle();
@@ -201,9 +200,7 @@ void PlaceCollection(World& world, UIManager& switcher) {
   Button& close = CloseButton(world, panel);
   close.on_click.Add(menu, &CollectionMenu::CloseButton);
   menu->obj_close = close.GetNode().GetHandle();
-  menu->obj_main = parts.obj_main;
-  menu->rect_main = parts.rect_main;
-  menu->cv_main = parts.cv_main;
+  TakeParts(*menu, parts);
   parts.obj_main.Get()->SetActive(false);
 
   PlaceNotice(world, *menu);

@@ -11,6 +11,7 @@
 #include "platform/ui/text.hpp"
 #include "ui/kit/ui_kit.hpp"
 #include "ui/noads/ui_no_ads_manager.hpp"
+#include "ui/popup_animation.hpp"
 #include "ui/ui_manager.hpp"
 
 namespace tw::content {
@@ -18,8 +19,6 @@ namespace tw::content {
 namespace {
 
 using namespace menus;
-using ui_kit::Element;
-using ui_kit::Stretched;
 
 // Above every popup and the coin burst: while the connection is gone nothing of the game may be pressed.
 constexpr int kNoInternetOrder = kBurstOrder + 1;
@@ -43,9 +42,7 @@ UINoAdsManager& PlaceOffer(World& world, Node& canvas) {
   PairButton(IconButton(world, panel, "AcceptButton", "ui/btn_ad.svg", {kPairX, -360}, "Watch"))
       .on_click.Add(offer, &UINoAdsManager::SaveUsBtn);
   CloseButton(world, panel).on_click.Add(offer, &UINoAdsManager::CloseBtn);
-  offer->obj_main = parts.obj_main;
-  offer->rect_main = parts.rect_main;
-  offer->cv_main = parts.cv_main;
+  TakeParts(*offer, parts);
   offer->time_noads_txt = Handle<Text>(&minutes);
   parts.obj_main.Get()->SetActive(false);
   return *offer;

@@ -13,8 +13,6 @@
 
 namespace tw::content::menus {
 
-using ui_kit::Element;
-
 Image& Picture(Node& node, const std::string& art) { return *node.AddComponent<Image>(Sprite::Load(art)); }
 
 Text& Label(Node& node, std::string text, float size, Color color) {
@@ -22,13 +20,6 @@ Text& Label(Node& node, std::string text, float size, Color color) {
   t->bold = true;
   t->raycast_target = false;
   return *t;
-}
-
-Node& Anchored(World& world, Node& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size) {
-  Node& node = Element(world, parent, name, offset, size);
-  auto* rect = node.GetComponent<RectTransform>();
-  rect->anchor_min = rect->anchor_max = rect->pivot = anchor;
-  return node;
 }
 
 Button& IconButton(World& world, Node& parent, const std::string& name, const std::string& art, Vec2 offset,

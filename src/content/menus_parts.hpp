@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/math.hpp"
+#include "ui/kit/ui_kit.hpp"
 
 namespace tw {
 class Button;
@@ -15,6 +16,12 @@ struct PopupParts;
 
 namespace tw::content::menus {
 
+// The menus are laid out with the kit's builders.
+using ui_kit::Anchored;
+using ui_kit::Element;
+using ui_kit::Pin;
+using ui_kit::Stretched;
+
 /// The art is 900 x 1100; drawn at this scale a popup keeps clear of the edges of a landscape window too (whose
 /// canvas is about 1080 units high).
 inline constexpr float kPanelFit = 0.88f;
@@ -25,8 +32,6 @@ inline constexpr int kBurstOrder = 11;
 
 Image& Picture(Node& node, const std::string& art);
 Text& Label(Node& node, std::string text, float size, Color color);
-/// An element anchored to a corner or edge of its parent (`anchor` and the pivot alike), `offset` from it.
-Node& Anchored(World& world, Node& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size);
 /// A 400 x 150 button with its icon at the left (btn_ad, btn_money): the label fills the face beside the icon.
 Button& IconButton(World& world, Node& parent, const std::string& name, const std::string& art, Vec2 offset,
                    std::string label);

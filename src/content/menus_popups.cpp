@@ -14,6 +14,7 @@
 #include "platform/ui/text.hpp"
 #include "ui/kit/ui_kit.hpp"
 #include "ui/map_menu.hpp"
+#include "ui/popup_animation.hpp"
 #include "ui/ui_manager.hpp"
 #include "ui/ui_setting_manager.hpp"
 
@@ -22,7 +23,6 @@ namespace tw::content {
 namespace {
 
 using namespace menus;
-using ui_kit::Element;
 
 // One toggle row: the icon on the left, the switch on the right; entry 0 is the off look, entry 1 the on look.
 std::array<Handle<Node>, 2> ToggleRow(World& world, Node& panel, const std::string& name, const std::string& icon,
@@ -57,9 +57,7 @@ UISettingManager& PlaceSettings(World& world, Node& canvas) {
   TextButton(world, panel, "ResumeButton", "ui/btn_green.svg", {0, -340}, "Resume")
       .on_click.Add(setting, &UISettingManager::CloseBtn);
   CloseButton(world, panel).on_click.Add(setting, &UISettingManager::CloseBtn);
-  setting->obj_main = parts.obj_main;
-  setting->rect_main = parts.rect_main;
-  setting->cv_main = parts.cv_main;
+  TakeParts(*setting, parts);
   parts.obj_main.Get()->SetActive(false);
   return *setting;
 }
@@ -90,9 +88,7 @@ MapMenu& PlaceMap(World& world, Node& canvas, UIManager& switcher) {
   Label(Element(world, notice, "Text", {0, 0}, {560, 160}), "Coming soon!", 64, ui_kit::kGold);
   notice.SetActive(false);
 
-  map->obj_main = parts.obj_main;
-  map->rect_main = parts.rect_main;
-  map->cv_main = parts.cv_main;
+  TakeParts(*map, parts);
   map->obj_comingsoon = notice.GetHandle();
   parts.obj_main.Get()->SetActive(false);
   return *map;

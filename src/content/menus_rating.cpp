@@ -20,7 +20,6 @@ namespace tw::content {
 namespace {
 
 using namespace menus;
-using ui_kit::Element;
 
 constexpr int kStars = 5;
 constexpr float kStarSize = 150;

@@ -20,7 +20,6 @@ namespace tw::content {
 namespace {
 
 using namespace menus;
-using ui_kit::Element;
 
 /// Shows the simulated review dialog while a launch of the simulator has it on screen. It sits on its canvas's
 /// node, so it keeps watching while the dialog is hidden.

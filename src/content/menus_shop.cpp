@@ -13,6 +13,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/kit/ui_kit.hpp"
+#include "ui/popup_animation.hpp"
 #include "ui/shop/btn_item_shop.hpp"
 #include "ui/shop/shop_menu.hpp"
 #include "ui/shop/upgrade_sparkle.hpp"
@@ -23,7 +24,6 @@ namespace tw::content {
 namespace {
 
 using namespace menus;
-using ui_kit::Element;
 
 constexpr char kSparkleTemplate[] = "ShopSparkle";
 constexpr char kDividerTemplate[] = "ShopDivider";
@@ -172,9 +172,7 @@ void PlaceMain(World& world, Node& root, ShopMenu& shop) {
   PlaceBuyRow(world, card, shop);
   CloseButton(world, panel).on_click.Add(&shop, &ShopMenu::OnExitButtonPressed);
 
-  shop.obj_main = parts.obj_main;
-  shop.rect_main = parts.rect_main;
-  shop.cv_main = parts.cv_main;
+  TakeParts(shop, parts);
   shop.par = kSparkleTemplate;
   parts.obj_main.Get()->SetActive(false);
 }

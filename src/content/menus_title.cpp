@@ -23,10 +23,10 @@ void PlaceTitle(World& world) {
   auto* title = root.AddComponent<MainMenu>();
   // The logo hangs from the top edge and Play stands on the bottom edge: the slide to 50 and -50 takes each just
   // past its edge.
-  Node& logo = Anchored(world, root, "Logo", {0.5f, 1}, {0, -600}, {720, 544});
+  Node& logo = Anchored(world, root, "Logo", Pin({0.5f, 1}, {0, -600}, {720, 544}));
   logo.GetComponent<RectTransform>()->pivot = {0.5f, 0};
   Picture(logo, "ui/logo.svg").raycast_target = false;
-  Node& play = Anchored(world, root, "PlayButton", {0.5f, 0}, {0, 1020}, {260, 270});
+  Node& play = Anchored(world, root, "PlayButton", Pin({0.5f, 0}, {0, 1020}, {260, 270}));
   play.GetComponent<RectTransform>()->pivot = {0.5f, 1};
   Picture(play, "ui/btn_play.svg");
   play.AddComponent<Button>()->on_click.Add(title, &MainMenu::PlayBtn);

@@ -19,6 +19,14 @@ struct PopupParts {
   Handle<CanvasGroup> cv_main;
 };
 
+/// Hands `popup` (one that keeps the three as `obj_main`, `rect_main` and `cv_main`) its parts.
+template <class Popup>
+void TakeParts(Popup& popup, const PopupParts& parts) {
+  popup.obj_main = parts.obj_main;
+  popup.rect_main = parts.rect_main;
+  popup.cv_main = parts.cv_main;
+}
+
 /// The eases of a popup's open and close: the shared animation's, unless a popup has a variant of its own.
 struct PopupEases {
   Ease open_fade = Ease::OutBack;

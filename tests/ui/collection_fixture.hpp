@@ -16,17 +16,12 @@ namespace tw::test {
 /// shipped animators, the notice, the HUD badge, and the collection's two ad places switched on.
 class CollectionFixture : public MenusFixture {
  protected:
-  static constexpr const char* kCollectionPlaces = R"({"StructAds":{
-    "ingame_claim_money":{"IsShow":true,"TimeShow":0},
-    "main_collection_open":{"IsShow":true,"TimeShow":0},
-    "main_collection_close":{"IsShow":true,"TimeShow":0}}})";
   /// Past the opening, the reveal's wait and the count-up.
   static constexpr double kSequence =
       popup_animation::kSeconds + CollectionMenu::kRevealWaitSeconds + CollectionMenu::kCountUpSeconds + 0.1;
 
   CollectionFixture() {
-    RemoteConfigController::Instance()->ads_config = kCollectionPlaces;
-    ads->Init();
+    SwitchOnPlaces({"ingame_claim_money", "main_collection_open", "main_collection_close"});
     RegisterTemplates();
     collection = BareCollection();
   }
@@ -34,18 +29,8 @@ class CollectionFixture : public MenusFixture {
   /// A fresh start from what the store holds: the game state, the gear, the switcher with its claim popup and
   /// the collection are made again, as the next run of the game would make them.
   void Restart(const AuthoredData& tables = SmallTables()) {
-    for (Node* node : {&DataGameManager::Instance()->GetNode(), &stats->GetNode(), &ui->GetNode(),
-                       claim->obj_main.Get(), &burst->GetNode(), &collection->GetNode(), collection->obj_main.Get(),
-                       &collection->noti_collection_anim.Get()->GetNode(), collection->obj_noti_button.Get()})
-      world.Destroy(node);
-    Frames(1);
-    StartGameState(tables);
-    stats = world.CreateNode("PlayerStats")->AddComponent<PlayerStats>();
-    ui = world.CreateNode("UIManager")->AddComponent<UIManager>();
-    claim = BareClaim();
-    burst = BareBurst();
-    ui->claim_menu = Handle<ClaimMenu>(claim);
-    ui->ui_pool_money_manager = Handle<UIPoolMoneyManager>(burst);
+    RestartHub(tables, {&collection->GetNode(), collection->obj_main.Get(),
+                        &collection->noti_collection_anim.Get()->GetNode(), collection->obj_noti_button.Get()});
     collection = BareCollection();
   }
 
@@ -114,9 +99,7 @@ class CollectionFixture : public MenusFixture {
   CollectionMenu* BareCollection() {
     auto* menu = world.CreateNode("CollectionMenu", canvas)->AddComponent<CollectionMenu>();
     const PopupParts parts = BareParts("CollectionPopup");
-    menu->obj_main = parts.obj_main;
-    menu->rect_main = parts.rect_main;
-    menu->cv_main = parts.cv_main;
+    TakeParts(*menu, parts);
     Node* panel = &parts.rect_main.Get()->GetNode();
     Node* viewport = world.CreateNode("Grid", panel);
     Rect(*viewport, {840, 600});

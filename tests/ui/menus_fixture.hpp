@@ -1,6 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ads/ads_control.hpp"
 #include "ads/ads_fakes.hpp"
@@ -33,22 +36,15 @@ namespace tw::test {
 /// over a network fake that the test sets, and the panel switcher with a bare claim popup and coin burst.
 class MenusFixture : public StateFixture {
  protected:
-  static constexpr const char* kPlaces = R"({"StructAds":{
-    "ingame_claim_money":{"IsShow":true,"TimeShow":0},
-    "main_pause_open":{"IsShow":true,"TimeShow":0},
-    "main_pause_close":{"IsShow":true,"TimeShow":0},
-    "main_map_open":{"IsShow":true,"TimeShow":0},
-    "main_play_button":{"IsShow":true,"TimeShow":0}}})";
-
   explicit MenusFixture(float money = 120) {
     PrefsOf(world.Services()).SetString("DataGame", R"({"First_open":false,"Money":)" + FormatFloat(money) + "}");
     StartAnalytics();
-    StartGameState();
-    stats = world.CreateNode("PlayerStats")->AddComponent<PlayerStats>();
+    StartState();
     game = world.CreateNode("GameManager")->AddComponent<GameManager>();
 
     auto* remote = world.CreateNode("Remote")->AddComponent<RemoteConfigController>();
-    remote->ads_config = kPlaces;
+    remote->ads_config =
+        Places({"ingame_claim_money", "main_pause_open", "main_pause_close", "main_map_open", "main_play_button"});
     remote->isFetching = false;
     hub = world.CreateNode("AdsHub")->AddComponent<AdsControl>();
     max = world.CreateNode("Max")->AddComponent<FakeMaxSide>();
@@ -60,12 +56,8 @@ class MenusFixture : public StateFixture {
     native->Attach(world);
     world.Services().Provide<NativeAdService>(native);
 
-    ui = world.CreateNode("UIManager")->AddComponent<UIManager>();
     canvas = &CreateCanvas(world, "Menus").GetNode();
-    claim = BareClaim();
-    burst = BareBurst();
-    ui->claim_menu = Handle<ClaimMenu>(claim);
-    ui->ui_pool_money_manager = Handle<UIPoolMoneyManager>(burst);
+    StartSwitcher();
     setting = Bare<UISettingManager>("Settings");
     map = Bare<MapMenu>("Map");
     ui->ui_setting_manager = Handle<UISettingManager>(setting);
@@ -76,6 +68,46 @@ class MenusFixture : public StateFixture {
     Run(0.5);
     ui->native_ads_map.Get()->nativeAdHolder.Get()->HideAd();
     analytics->Clear();
+  }
+
+  /// The ad places `names`, each switched on and shown at once, as the remote config hands them out.
+  static std::string Places(std::initializer_list<std::string_view> names) {
+    std::string config = R"({"StructAds":{)";
+    for (std::string_view name : names) {
+      if (config.back() == '}') config += ',';
+      config += '"' + std::string(name) + R"(":{"IsShow":true,"TimeShow":0})";
+    }
+    return config + "}}";
+  }
+  /// The placements start again with `names` as the only places that show.
+  void SwitchOnPlaces(std::initializer_list<std::string_view> names) {
+    RemoteConfigController::Instance()->ads_config = Places(names);
+    ads->Init();
+  }
+
+  /// The game state from what the store holds, with `tables`, and the gear.
+  void StartState(const AuthoredData& tables = SmallTables()) {
+    StartGameState(tables);
+    stats = world.CreateNode("PlayerStats")->AddComponent<PlayerStats>();
+  }
+  /// The panel switcher with a bare claim popup and coin burst.
+  void StartSwitcher() {
+    ui = world.CreateNode("UIManager")->AddComponent<UIManager>();
+    claim = BareClaim();
+    burst = BareBurst();
+    ui->claim_menu = Handle<ClaimMenu>(claim);
+    ui->ui_pool_money_manager = Handle<UIPoolMoneyManager>(burst);
+  }
+  /// A fresh start from what the store holds, as the next run of the game would make it: the game state, the gear
+  /// and the switcher with its claim popup and coin burst are made again; `also` (the test's own parts) goes first.
+  void RestartHub(const AuthoredData& tables, std::initializer_list<Node*> also) {
+    std::vector<Node*> gone{&DataGameManager::Instance()->GetNode(), &stats->GetNode(), &ui->GetNode(),
+                            claim->obj_main.Get(), &burst->GetNode()};
+    gone.insert(gone.end(), also);
+    for (Node* node : gone) world.Destroy(node);
+    Frames(1);
+    StartState(tables);
+    StartSwitcher();
   }
 
   RectTransform* Rect(Node& node, Vec2 size = {100, 100}) {
@@ -100,9 +132,7 @@ class MenusFixture : public StateFixture {
   T* Bare(const std::string& name) {
     PopupParts parts = BareParts(name);
     auto* popup = parts.obj_main.Get()->AddComponent<T>();
-    popup->obj_main = parts.obj_main;
-    popup->rect_main = parts.rect_main;
-    popup->cv_main = parts.cv_main;
+    TakeParts(*popup, parts);
     return popup;
   }
 

@@ -14,42 +14,30 @@
 
 namespace tw::test {
 
+/// One ladder's rows at these costs: item `row` is named "<name> <row>", drawn as `art(row)` and carries row + 1 as
+/// its `stat`.
+template <class Item, class Row, class Art>
+void Ladder(std::vector<Row>& rows, const std::vector<float>& costs, const std::string& name, int Item::*stat,
+            Art art) {
+  rows.clear();
+  for (size_t i = 0; i < costs.size(); ++i) {
+    Item item;
+    item.DisplayName = name + " " + std::to_string(i);
+    item.DisplayImage = art(i);
+    item.*stat = static_cast<int>(i) + 1;
+    rows.push_back({Shared(item), costs[i]});
+  }
+}
+
 /// Rows with these costs, each item named after its ladder and row and carrying the row index + 1 as its stat.
 inline AuthoredData Ladders(const std::vector<float>& bags, const std::vector<float>& hooks,
                             const std::vector<float>& rods, const std::vector<float>& knives) {
   AuthoredData data = SmallTables();
-  data.bags.clear();
-  data.hooks.clear();
-  data.rods.clear();
-  data.knives.clear();
-  for (size_t i = 0; i < bags.size(); ++i) {
-    BagItem item;
-    item.DisplayName = "Bag " + std::to_string(i);
-    item.DisplayImage = i % 2 ? "art/gear/bag_basket.svg" : "art/gear/bag_bucket.svg";
-    item.maxFishesInInventory = static_cast<int>(i) + 1;
-    data.bags.push_back({Shared(item), bags[i]});
-  }
-  for (size_t i = 0; i < hooks.size(); ++i) {
-    HookItem item;
-    item.DisplayName = "Hook " + std::to_string(i);
-    item.DisplayImage = "art/gear/hook_steel.svg";
-    item.damage = static_cast<int>(i) + 1;
-    data.hooks.push_back({Shared(item), hooks[i]});
-  }
-  for (size_t i = 0; i < rods.size(); ++i) {
-    RodItem item;
-    item.DisplayName = "Rod " + std::to_string(i);
-    item.DisplayImage = "art/gear/rod_bamboo.svg";
-    item.maxDepthTime = static_cast<int>(i) + 1;
-    data.rods.push_back({Shared(item), rods[i]});
-  }
-  for (size_t i = 0; i < knives.size(); ++i) {
-    Knife item;
-    item.DisplayName = "Knife " + std::to_string(i);
-    item.DisplayImage = "art/processing/knife_kitchen.svg";
-    item.damage = static_cast<int>(i) + 1;
-    data.knives.push_back({Shared(item), knives[i]});
-  }
+  Ladder(data.bags, bags, "Bag", &BagItem::maxFishesInInventory,
+         [](size_t i) { return i % 2 ? "art/gear/bag_basket.svg" : "art/gear/bag_bucket.svg"; });
+  Ladder(data.hooks, hooks, "Hook", &HookItem::damage, [](size_t) { return "art/gear/hook_steel.svg"; });
+  Ladder(data.rods, rods, "Rod", &RodItem::maxDepthTime, [](size_t) { return "art/gear/rod_bamboo.svg"; });
+  Ladder(data.knives, knives, "Knife", &Knife::damage, [](size_t) { return "art/processing/knife_kitchen.svg"; });
   return data;
 }
 
@@ -67,11 +55,7 @@ class ShopFixture : public MenusFixture {
     stats->SetMoney(SavedMoney());
     shop_manager = world.CreateNode("ShopManager")->AddComponent<ShopManager>();
 
-    RemoteConfigController::Instance()->ads_config = R"({"StructAds":{
-      "main_shop_open":{"IsShow":true,"TimeShow":0},
-      "main_shop_close":{"IsShow":true,"TimeShow":0},
-      "main_shop_upgrade_button":{"IsShow":true,"TimeShow":0}}})";
-    ads->Init();
+    SwitchOnPlaces({"main_shop_open", "main_shop_close", "main_shop_upgrade_button"});
 
     world.Templates().Register("Sparkle", [](Node& node) {
       node.AddComponent<RectTransform>();
@@ -114,9 +98,7 @@ class ShopFixture : public MenusFixture {
     shop = root.AddComponent<ShopMenu>();
     const PopupParts main = BareParts("ShopMain");
     main.obj_main.Get()->SetParent(&root, false);
-    shop->obj_main = main.obj_main;
-    shop->rect_main = main.rect_main;
-    shop->cv_main = main.cv_main;
+    TakeParts(*shop, main);
     Node* panel = &main.rect_main.Get()->GetNode();
     shop->txt_money = Add<Text>(panel, "Money");
     for (ItemType type : {ItemType::Bag, ItemType::Hook, ItemType::Rod, ItemType::Knife}) {

@@ -7,21 +7,27 @@
 
 namespace tw::ui_kit {
 
-Node& Stretched(World& world, Node& parent, const std::string& name) {
+RectTransform& Place(RectTransform& rect, const Anchoring& at) {
+  rect.anchor_min = at.anchor_min;
+  rect.anchor_max = at.anchor_max;
+  rect.pivot = at.pivot;
+  rect.anchor_offset = at.offset;
+  rect.extra_size = at.size;
+  return rect;
+}
+
+Node& Anchored(World& world, Node& parent, const std::string& name, const Anchoring& at) {
   Node* node = world.CreateNode(name, &parent);
-  auto* rect = node->AddComponent<RectTransform>();
-  rect->anchor_min = {0, 0};
-  rect->anchor_max = {1, 1};
-  rect->extra_size = {0, 0};
+  Place(*node->AddComponent<RectTransform>(), at);
   return *node;
 }
 
+Node& Stretched(World& world, Node& parent, const std::string& name) {
+  return Anchored(world, parent, name, Span({0, 0}, {1, 1}));
+}
+
 Node& Element(World& world, Node& parent, const std::string& name, Vec2 offset, Vec2 size) {
-  Node* node = world.CreateNode(name, &parent);
-  auto* rect = node->AddComponent<RectTransform>();
-  rect->anchor_offset = offset;
-  rect->extra_size = size;
-  return *node;
+  return Anchored(world, parent, name, Pin({0.5f, 0.5f}, offset, size));
 }
 
 Text* AddText(Node& node, std::string text, float font_size, Color color) {
