@@ -15,24 +15,26 @@ b2AABB CurrentBox(const b2Fixture& fixture) {
 }  // namespace
 
 int LayerTrees::Insert(int layer, b2Fixture* fixture) {
-  if (!Holds(layer)) return kNoProxy;
-  ++counts_[layer];
-  ++versions_[layer];
-  return trees_[layer].CreateProxy(CurrentBox(*fixture), fixture);
+  const std::size_t slot = Slot(layer);
+  ++counts_[slot];
+  ++versions_[slot];
+  return trees_[slot].CreateProxy(CurrentBox(*fixture), fixture);
 }
 
 void LayerTrees::Erase(int layer, int proxy) {
-  if (!Holds(layer) || proxy == kNoProxy) return;
-  --counts_[layer];
-  ++versions_[layer];
-  trees_[layer].DestroyProxy(proxy);
+  if (proxy == kNoProxy) return;
+  const std::size_t slot = Slot(layer);
+  --counts_[slot];
+  ++versions_[slot];
+  trees_[slot].DestroyProxy(proxy);
 }
 
 void LayerTrees::Refit(int layer, int proxy, b2Vec2 displacement) {
-  if (!Holds(layer) || proxy == kNoProxy) return;
-  b2DynamicTree& tree = trees_[layer];
+  if (proxy == kNoProxy) return;
+  const std::size_t slot = Slot(layer);
+  b2DynamicTree& tree = trees_[slot];
   // A proxy still inside its fattened box stays where it is in the tree: refitting a resting fish costs nothing.
-  if (tree.MoveProxy(proxy, CurrentBox(*FixtureOf(tree, proxy)), displacement)) ++versions_[layer];
+  if (tree.MoveProxy(proxy, CurrentBox(*FixtureOf(tree, proxy)), displacement)) ++versions_[slot];
 }
 
 }  // namespace tw::physics_detail

@@ -14,12 +14,13 @@ namespace tw::physics_detail {
 /// The query side of the broad phase: one bounding-box tree per node layer, beside the library's own tree (which
 /// finds the contacts). A query walks only the trees of its mask, so a ray for rocks never visits a fish. Every
 /// fixture the physics system builds has a single child (circle, polygon or one edge), so a proxy is a fixture.
+/// Colliders on layers that no mask can hold share one more tree, which only ForEachTree visits.
 class LayerTrees {
  public:
   static constexpr int kLayers = 32;
   static constexpr int kNoProxy = -1;
 
-  /// A proxy for `fixture` on `layer` at its current pose; kNoProxy for a layer that no mask can hold.
+  /// A proxy for `fixture` on `layer` at its current pose.
   int Insert(int layer, b2Fixture* fixture);
   void Erase(int layer, int proxy);
   /// Refits a proxy to its fixture's current pose after it moved by `displacement`. The tree keeps a box stretched
@@ -33,19 +34,26 @@ class LayerTrees {
       if (counts_[layer] > 0 && mask.Contains(layer)) visit(trees_[layer]);
   }
 
+  /// Calls `visit(tree)` for each non-empty tree, whatever its layer.
+  template <class F>
+  void ForEachTree(F&& visit) const {
+    for (std::size_t slot = 0; slot < trees_.size(); ++slot)
+      if (counts_[slot] > 0) visit(trees_[slot]);
+  }
+
   /// Changes whenever a proxy of `layer` comes, goes or is re-filed with a new box.
-  std::uint64_t Version(int layer) const { return versions_[static_cast<std::size_t>(layer)]; }
+  std::uint64_t Version(int layer) const { return versions_[Slot(layer)]; }
 
   static b2Fixture* FixtureOf(const b2DynamicTree& tree, int proxy) {
     return static_cast<b2Fixture*>(tree.GetUserData(proxy));
   }
 
  private:
-  static bool Holds(int layer) { return layer >= 0 && layer < kLayers; }
+  static std::size_t Slot(int layer) { return layer >= 0 && layer < kLayers ? static_cast<std::size_t>(layer) : kLayers; }
 
-  std::array<b2DynamicTree, kLayers> trees_;
-  std::array<int, kLayers> counts_{};
-  std::array<std::uint64_t, kLayers> versions_{};
+  std::array<b2DynamicTree, kLayers + 1> trees_;
+  std::array<int, kLayers + 1> counts_{};
+  std::array<std::uint64_t, kLayers + 1> versions_{};
 };
 
 }  // namespace tw::physics_detail

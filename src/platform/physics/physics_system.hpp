@@ -7,6 +7,7 @@
 
 #include "platform/core/math.hpp"
 #include "platform/core/world_system.hpp"
+#include "platform/physics/body2d.hpp"
 #include "platform/physics/contact_tracker.hpp"
 #include "platform/physics/layer_mask.hpp"
 #include "platform/physics/physics_types.hpp"
@@ -15,6 +16,7 @@
 class b2World;
 class b2Body;
 class b2Shape;
+class b2Fixture;
 struct b2Transform;
 
 namespace tw {
@@ -100,7 +102,10 @@ class PhysicsSystem final : public WorldSystem {
   void CreateFixtures(Collider2D& collider, b2Body& carrier, const ShapeGeometry& local);
   void BuildFixtures(Collider2D& collider, b2Body& carrier, const ShapeGeometry& local);
   void CollectTouching(std::vector<ContactTracker::Touch>& out);
-  void CollectKinematicTriggers(std::vector<ContactTracker::Touch>& out);
+  /// The overlaps of the dynamic or kinematic bodies that our layer finds itself.
+  void CollectOverlaps(BodyType type, std::vector<ContactTracker::Touch>& out);
+  /// The fixtures of the query trees that overlap child `child` of `f` as the bodies stand now.
+  std::vector<b2Fixture*> Overlapping(const b2Fixture& f, int child) const;
   std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& where, LayerMask mask) const;
   /// Refits the query proxies of every fixture on `body` after it moved by `displacement`.
   void RefitQueryProxies(b2Body& body, Vec2 displacement);
