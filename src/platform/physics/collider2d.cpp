@@ -19,8 +19,6 @@ void Collider2D::OnDestroy() { system_->Remove(*this); }
 void Collider2D::SetTrigger(bool trigger) {
   trigger_ = trigger;
   for (b2Fixture* f : fixtures_) f->SetSensor(trigger);
-  // Whether its body is in the library's broad phase may change with it.
-  if (system_) system_->Sync(*this, false);
 }
 
 int Collider2D::Layer() const { return GetNode().Layer(); }

@@ -49,7 +49,9 @@ class LayerTrees {
   }
 
  private:
-  static std::size_t Slot(int layer) { return layer >= 0 && layer < kLayers ? static_cast<std::size_t>(layer) : kLayers; }
+  static std::size_t Slot(int layer) {
+    return layer >= 0 && layer < kLayers ? static_cast<std::size_t>(layer) : kLayers;
+  }
 
   std::array<b2DynamicTree, kLayers + 1> trees_;
   std::array<int, kLayers + 1> counts_{};

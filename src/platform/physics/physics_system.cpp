@@ -253,6 +253,7 @@ void PhysicsSystem::Sync(Collider2D& c, bool force) {
     }
     // A trigger without a body is met only by bodies, and our layer finds those overlaps in its own trees: out of
     // the library's broad phase, a fish that moves every frame costs the library nothing (see CollectOverlaps).
+    // Read at every sync, so a collider made a trigger, or solid again, has its place before the next step.
     if (c.own_body_->IsEnabled() == c.trigger_) c.own_body_->SetEnabled(!c.trigger_);
     c.synced_position_ = pos;
     c.synced_rotation_ = rot;
