@@ -11,14 +11,15 @@
 #include "platform/physics/body2d.hpp"
 #include "platform/physics/box2d_math.hpp"
 #include "platform/physics/collider2d.hpp"
-#include "platform/physics/layer_trees.hpp"
+#include "platform/physics/layer_grids.hpp"
 #include "platform/physics/sight_fan.hpp"
 
 namespace tw {
 namespace {
 
+using physics_detail::CellGrid;
 using physics_detail::FromB2;
-using physics_detail::LayerTrees;
+using physics_detail::LayerGrids;
 using physics_detail::ToB2;
 
 constexpr int kVelocityIterations = 8;
@@ -79,7 +80,7 @@ Body2D* PhysicsSystem::CarryingBody(const Collider2D& c) const {
 
 PhysicsSystem::PhysicsSystem()
     : b2_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
-      query_trees_(std::make_unique<physics_detail::LayerTrees>()),
+      query_grids_(std::make_unique<physics_detail::LayerGrids>()),
       sight_fan_(std::make_unique<physics_detail::SightFan>()) {
   // Sleeping bodies would stop reporting their resting contacts and miss static colliders that the game moves
   // onto them; the game has few bodies, so they all stay awake.
@@ -205,7 +206,7 @@ void PhysicsSystem::Remove(Collider2D& collider) {
 }
 
 void PhysicsSystem::DestroyFixtures(Collider2D& collider) {
-  for (int proxy : collider.query_proxies_) query_trees_->Erase(collider.query_layer_, proxy);
+  for (int proxy : collider.query_proxies_) query_grids_->Erase(collider.query_layer_, proxy);
   collider.query_proxies_.clear();
   for (b2Fixture* f : collider.fixtures_) f->GetBody()->DestroyFixture(f);
   collider.fixtures_.clear();
@@ -216,7 +217,7 @@ void PhysicsSystem::RefitQueryProxies(b2Body& body, Vec2 displacement) {
     auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
     if (!c) continue;
     for (std::size_t i = 0; i < c->fixtures_.size(); ++i)
-      if (c->fixtures_[i] == f) query_trees_->Refit(c->query_layer_, c->query_proxies_[i], ToB2(displacement));
+      if (c->fixtures_[i] == f) query_grids_->Refit(c->query_layer_, c->query_proxies_[i], ToB2(displacement));
   }
 }
 
@@ -251,7 +252,7 @@ void PhysicsSystem::Sync(Collider2D& c, bool force) {
       c.own_body_->SetTransform(ToB2(pos), rot * kDegToRad);
       RefitQueryProxies(*c.own_body_, pos - c.synced_position_);
     }
-    // A trigger without a body is met only by bodies, and our layer finds those overlaps in its own trees: out of
+    // A trigger without a body is met only by bodies, and our layer finds those overlaps in its own grids: out of
     // the library's broad phase, a fish that moves every frame costs the library nothing (see CollectOverlaps).
     // Read at every sync, so a collider made a trigger, or solid again, has its place before the next step.
     if (c.own_body_->IsEnabled() == c.trigger_) c.own_body_->SetEnabled(!c.trigger_);
@@ -281,7 +282,7 @@ void PhysicsSystem::Sync(Collider2D& c, bool force) {
 void PhysicsSystem::CreateFixtures(Collider2D& c, b2Body& carrier, const ShapeGeometry& local) {
   BuildFixtures(c, carrier, local);
   c.query_layer_ = c.Layer();
-  for (b2Fixture* f : c.fixtures_) c.query_proxies_.push_back(query_trees_->Insert(c.query_layer_, f));
+  for (b2Fixture* f : c.fixtures_) c.query_proxies_.push_back(query_grids_->Insert(c.query_layer_, f));
 }
 
 void PhysicsSystem::BuildFixtures(Collider2D& c, b2Body& carrier, const ShapeGeometry& local) {
@@ -375,7 +376,7 @@ std::vector<b2Fixture*> PhysicsSystem::Overlapping(const b2Fixture& f, int child
   f.GetShape()->ComputeAABB(&box, f.GetBody()->GetTransform(), child);
   struct Gather {
     bool QueryCallback(int proxy) {
-      b2Fixture* g = LayerTrees::FixtureOf(*tree, proxy);
+      b2Fixture* g = LayerGrids::FixtureOf(*grid, proxy);
       for (int other_child = 0; other_child < g->GetShape()->GetChildCount(); ++other_child)
         if (b2TestOverlap(self->GetShape(), child, g->GetShape(), other_child, self->GetBody()->GetTransform(),
                           g->GetBody()->GetTransform())) {
@@ -386,12 +387,12 @@ std::vector<b2Fixture*> PhysicsSystem::Overlapping(const b2Fixture& f, int child
     }
     const b2Fixture* self;
     int child;
-    const b2DynamicTree* tree = nullptr;
+    const CellGrid* grid = nullptr;
     std::vector<b2Fixture*> found;
   } gather{&f, child, nullptr, {}};
-  query_trees_->ForEachTree([&](const b2DynamicTree& tree) {
-    gather.tree = &tree;
-    tree.Query(&gather, box);
+  query_grids_->ForEachGrid([&](const CellGrid& grid) {
+    gather.grid = &grid;
+    grid.Query(&gather, box);
   });
   return std::move(gather.found);
 }
