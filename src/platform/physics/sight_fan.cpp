@@ -76,6 +76,11 @@ void SightFan::Build(Vec2 eye, LayerMask mask, const LayerGrids& grids) {
     all.grid = &grid;
     grid.Query(&all, everywhere);
   });
+  // Nearest first: a line stops at the first collider farther from the eye than its start, and a long line
+  // through a crowd meets its blocker among the first.
+  for (auto& sector : sectors_)
+    std::sort(sector.begin(), sector.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return entries_[a].near < entries_[b].near; });
 }
 
 void SightFan::Add(b2Fixture* fixture, const b2AABB& box) {

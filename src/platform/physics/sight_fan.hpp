@@ -37,7 +37,8 @@ class SightFan {
     const float turn = Turn(d);
     for (std::uint32_t i : sectors_[SectorOf(turn)]) {
       const Entry& e = entries_[i];
-      if (reach >= e.near && Covers(e, turn) && test(e.fixture)) return true;
+      if (e.near > reach) break;  // the rest of the sector lies farther away still
+      if (Covers(e, turn) && test(e.fixture)) return true;
     }
     return false;
   }
