@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,15 +88,31 @@ void BuildSea(tw::World& world, int count, Part part) {
   for (int i = 0; i < 3; ++i) world.Step(kFrame);
 }
 
+// A flock gathers over time (every fish swims to its band's line), so a sea is measured only over its first
+// seconds and then built again: the figure is the same however many frames the library chooses to run.
+constexpr int kFramesPerSea = 180;
+
 void SeaFrame(benchmark::State& state, Part part) {
   tw::Log::SetConsole(false);
-  tw::Random::Global().Seed(7);
-  tw::World world;
-  tw::Physics(world);
-  BuildSea(world, static_cast<int>(state.range(0)), part);
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) world.Step(kFrame);
-  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  std::unique_ptr<tw::World> world;
+  int frames = kFramesPerSea;
+  std::chrono::duration<double> spent{};
+  for (auto _ : state) {
+    if (frames == kFramesPerSea) {
+      state.PauseTiming();
+      world.reset();
+      tw::Random::Global().Seed(7);
+      world = std::make_unique<tw::World>();
+      tw::Physics(*world);
+      BuildSea(*world, static_cast<int>(state.range(0)), part);
+      frames = 0;
+      state.ResumeTiming();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    world->Step(kFrame);
+    spent += std::chrono::steady_clock::now() - start;
+    ++frames;
+  }
   state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kBudget;
 }
 

@@ -57,7 +57,7 @@ class Collider2D : public Component {
   Body2D* owner_ = nullptr;     // the body carrying the fixtures; cleared by the body before it goes
   b2Body* own_body_ = nullptr;  // the static body of a collider without a Body2D
   std::vector<b2Fixture*> fixtures_;
-  std::vector<int> query_proxies_;  // one per fixture, in the query tree of query_layer_
+  std::vector<int> query_proxies_;  // one per fixture, in the query grid of query_layer_
   int query_layer_ = 0;             // the layer the proxies were filed under
   ShapeGeometry built_;             // the shape the fixtures were made from, in the carrying body's frame
   bool built_valid_ = false;

@@ -7,15 +7,16 @@
 
 #include "platform/physics/box2d_math.hpp"
 #include "platform/physics/collider2d.hpp"
-#include "platform/physics/layer_trees.hpp"
+#include "platform/physics/layer_grids.hpp"
 #include "platform/physics/physics_system.hpp"
 #include "platform/physics/sight_fan.hpp"
 
 namespace tw {
 namespace {
 
+using physics_detail::CellGrid;
 using physics_detail::FromB2;
-using physics_detail::LayerTrees;
+using physics_detail::LayerGrids;
 using physics_detail::ToB2;
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
@@ -25,7 +26,7 @@ bool Eligible(const Collider2D* c, LayerMask mask) { return c && mask.Contains(c
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-// Nearer wins; at equal distance the older collider, so ties do not depend on the library's tree.
+// Nearer wins; at equal distance the older collider, so ties do not depend on the order of the grids' cells.
 bool Better(const RayHit2D& candidate, const std::optional<RayHit2D>& best) {
   if (!best) return true;
   if (candidate.distance != best->distance) return candidate.distance < best->distance;
@@ -34,20 +35,20 @@ bool Better(const RayHit2D& candidate, const std::optional<RayHit2D>& best) {
 
 // The fixtures of the mask's layers whose boxes overlap `box`, each still to be shape-tested. The layer and the
 // running state are judged first, so nothing outside the query costs a shape test.
-std::vector<b2Fixture*> Candidates(const LayerTrees& trees, const b2AABB& box, LayerMask mask) {
+std::vector<b2Fixture*> Candidates(const LayerGrids& grids, const b2AABB& box, LayerMask mask) {
   struct Gather {
     bool QueryCallback(int proxy) {
-      b2Fixture* f = LayerTrees::FixtureOf(*tree, proxy);
+      b2Fixture* f = LayerGrids::FixtureOf(*grid, proxy);
       if (Eligible(ColliderOf(f), mask)) found.push_back(f);
       return true;
     }
-    const b2DynamicTree* tree;
+    const CellGrid* grid;
     LayerMask mask;
     std::vector<b2Fixture*> found;
   } gather{nullptr, mask, {}};
-  trees.ForEach(mask, [&](const b2DynamicTree& tree) {
-    gather.tree = &tree;
-    tree.Query(&gather, box);
+  grids.ForEach(mask, [&](const CellGrid& grid) {
+    gather.grid = &grid;
+    grid.Query(&gather, box);
   });
   return std::move(gather.found);
 }
@@ -67,7 +68,7 @@ std::optional<RayHit2D> PhysicsSystem::RayCast(Vec2 origin, Vec2 direction, floa
 
   struct Closest {
     float RayCastCallback(const b2RayCastInput& input, int proxy) {
-      b2Fixture* f = LayerTrees::FixtureOf(*tree, proxy);
+      b2Fixture* f = LayerGrids::FixtureOf(*grid, proxy);
       Collider2D* c = ColliderOf(f);
       if (!Eligible(c, mask)) return input.maxFraction;  // skip it, keep the ray as it is
       b2RayCastOutput out;
@@ -76,7 +77,7 @@ std::optional<RayHit2D> PhysicsSystem::RayCast(Vec2 origin, Vec2 direction, floa
       if (Better(hit, best)) best = hit;
       return out.fraction;  // from now on only nearer (or equally near) fixtures report
     }
-    const b2DynamicTree* tree;
+    const CellGrid* grid;
     LayerMask mask;
     Vec2 origin, dir;
     float length;
@@ -85,11 +86,11 @@ std::optional<RayHit2D> PhysicsSystem::RayCast(Vec2 origin, Vec2 direction, floa
   b2RayCastInput input;
   input.p1 = ToB2(origin);
   input.p2 = ToB2(origin + dir * distance);
-  query_trees_->ForEach(mask, [&](const b2DynamicTree& tree) {
-    closest.tree = &tree;
+  query_grids_->ForEach(mask, [&](const CellGrid& grid) {
+    closest.grid = &grid;
     // A later layer need look no farther than the nearest hit so far.
     input.maxFraction = closest.best ? closest.best->fraction : 1.0f;
-    tree.RayCast(&closest, input);
+    grid.RayCast(&closest, input);
   });
   return closest.best;
 }
@@ -101,14 +102,14 @@ bool PhysicsSystem::RayBlocked(Vec2 origin, Vec2 direction, float distance, Laye
 
   struct Any {
     float RayCastCallback(const b2RayCastInput& input, int proxy) {
-      b2Fixture* f = LayerTrees::FixtureOf(*tree, proxy);
+      b2Fixture* f = LayerGrids::FixtureOf(*grid, proxy);
       if (!Eligible(ColliderOf(f), mask)) return input.maxFraction;
       b2RayCastOutput out;
       if (!f->RayCast(&out, input, 0)) return input.maxFraction;
       blocked = true;
       return 0;  // the walk ends here: which collider, or how near, does not matter
     }
-    const b2DynamicTree* tree;
+    const CellGrid* grid;
     LayerMask mask;
     bool blocked = false;
   } any{nullptr, mask};
@@ -116,10 +117,10 @@ bool PhysicsSystem::RayBlocked(Vec2 origin, Vec2 direction, float distance, Laye
   input.p1 = ToB2(origin);
   input.p2 = ToB2(origin + dir * distance);
   input.maxFraction = 1.0f;
-  query_trees_->ForEach(mask, [&](const b2DynamicTree& tree) {
+  query_grids_->ForEach(mask, [&](const CellGrid& grid) {
     if (any.blocked) return;
-    any.tree = &tree;
-    tree.RayCast(&any, input);
+    any.grid = &grid;
+    grid.RayCast(&any, input);
   });
   return any.blocked;
 }
@@ -129,8 +130,8 @@ bool PhysicsSystem::SightBlocked(Vec2 from, Vec2 to, LayerMask mask) const {
   const float distance = Vec2::Distance(from, to);
   if (dir == Vec2{} || !Finite(dir) || !(distance > 0) || !Finite(from) || !Finite(to)) return false;
   if (distance > kMaxCastDistance) return RayBlocked(from, to - from, distance, mask);
-  if (!sight_fan_->Fits(to, mask, *query_trees_)) sight_fan_->Build(to, mask, *query_trees_);
-  // The very line RayBlocked casts, tested against the fan's candidates instead of a tree walk.
+  if (!sight_fan_->Fits(to, mask, *query_grids_)) sight_fan_->Build(to, mask, *query_grids_);
+  // The very line RayBlocked casts, tested against the fan's candidates instead of a walk of the grid.
   b2RayCastInput input;
   input.p1 = ToB2(from);
   input.p2 = ToB2(from + dir * distance);
@@ -160,7 +161,7 @@ std::optional<RayHit2D> PhysicsSystem::CircleCast(Vec2 origin, float radius, Vec
   circle.m_radius = radius;
   b2Transform at(ToB2(origin), b2Rot(0));
   std::optional<RayHit2D> best;
-  for (b2Fixture* f : Candidates(*query_trees_, sweep, mask)) {
+  for (b2Fixture* f : Candidates(*query_grids_, sweep, mask)) {
     Collider2D* c = ColliderOf(f);
     const b2Transform& xf = f->GetBody()->GetTransform();
     for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
@@ -195,7 +196,7 @@ std::vector<Collider2D*> PhysicsSystem::Overlap(const b2Shape& shape, const b2Tr
   b2AABB box;
   shape.ComputeAABB(&box, where, 0);
   std::vector<Collider2D*> out;
-  for (b2Fixture* f : Candidates(*query_trees_, box, mask)) {
+  for (b2Fixture* f : Candidates(*query_grids_, box, mask)) {
     Collider2D* c = ColliderOf(f);
     for (int child = 0; child < f->GetShape()->GetChildCount(); ++child)
       if (b2TestOverlap(&shape, 0, f->GetShape(), child, where, f->GetBody()->GetTransform())) {

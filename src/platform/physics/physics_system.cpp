@@ -11,13 +11,15 @@
 #include "platform/physics/body2d.hpp"
 #include "platform/physics/box2d_math.hpp"
 #include "platform/physics/collider2d.hpp"
-#include "platform/physics/layer_trees.hpp"
+#include "platform/physics/layer_grids.hpp"
 #include "platform/physics/sight_fan.hpp"
 
 namespace tw {
 namespace {
 
+using physics_detail::CellGrid;
 using physics_detail::FromB2;
+using physics_detail::LayerGrids;
 using physics_detail::ToB2;
 
 constexpr int kVelocityIterations = 8;
@@ -78,7 +80,7 @@ Body2D* PhysicsSystem::CarryingBody(const Collider2D& c) const {
 
 PhysicsSystem::PhysicsSystem()
     : b2_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
-      query_trees_(std::make_unique<physics_detail::LayerTrees>()),
+      query_grids_(std::make_unique<physics_detail::LayerGrids>()),
       sight_fan_(std::make_unique<physics_detail::SightFan>()) {
   // Sleeping bodies would stop reporting their resting contacts and miss static colliders that the game moves
   // onto them; the game has few bodies, so they all stay awake.
@@ -204,7 +206,7 @@ void PhysicsSystem::Remove(Collider2D& collider) {
 }
 
 void PhysicsSystem::DestroyFixtures(Collider2D& collider) {
-  for (int proxy : collider.query_proxies_) query_trees_->Erase(collider.query_layer_, proxy);
+  for (int proxy : collider.query_proxies_) query_grids_->Erase(collider.query_layer_, proxy);
   collider.query_proxies_.clear();
   for (b2Fixture* f : collider.fixtures_) f->GetBody()->DestroyFixture(f);
   collider.fixtures_.clear();
@@ -215,7 +217,7 @@ void PhysicsSystem::RefitQueryProxies(b2Body& body, Vec2 displacement) {
     auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
     if (!c) continue;
     for (std::size_t i = 0; i < c->fixtures_.size(); ++i)
-      if (c->fixtures_[i] == f) query_trees_->Refit(c->query_layer_, c->query_proxies_[i], ToB2(displacement));
+      if (c->fixtures_[i] == f) query_grids_->Refit(c->query_layer_, c->query_proxies_[i], ToB2(displacement));
   }
 }
 
@@ -243,12 +245,17 @@ void PhysicsSystem::Sync(Collider2D& c, bool force) {
       def.type = b2_staticBody;
       def.position = ToB2(pos);
       def.angle = rot * kDegToRad;
+      def.enabled = !c.trigger_;
       c.own_body_ = b2_->CreateBody(&def);
       force = true;
     } else if (pos != c.synced_position_ || rot != c.synced_rotation_) {
       c.own_body_->SetTransform(ToB2(pos), rot * kDegToRad);
       RefitQueryProxies(*c.own_body_, pos - c.synced_position_);
     }
+    // A trigger without a body is met only by bodies, and our layer finds those overlaps in its own grids: out of
+    // the library's broad phase, a fish that moves every frame costs the library nothing (see CollectOverlaps).
+    // Read at every sync, so a collider made a trigger, or solid again, has its place before the next step.
+    if (c.own_body_->IsEnabled() == c.trigger_) c.own_body_->SetEnabled(!c.trigger_);
     c.synced_position_ = pos;
     c.synced_rotation_ = rot;
     carrier = c.own_body_;
@@ -275,7 +282,7 @@ void PhysicsSystem::Sync(Collider2D& c, bool force) {
 void PhysicsSystem::CreateFixtures(Collider2D& c, b2Body& carrier, const ShapeGeometry& local) {
   BuildFixtures(c, carrier, local);
   c.query_layer_ = c.Layer();
-  for (b2Fixture* f : c.fixtures_) c.query_proxies_.push_back(query_trees_->Insert(c.query_layer_, f));
+  for (b2Fixture* f : c.fixtures_) c.query_proxies_.push_back(query_grids_->Insert(c.query_layer_, f));
 }
 
 void PhysicsSystem::BuildFixtures(Collider2D& c, b2Body& carrier, const ShapeGeometry& local) {
@@ -328,13 +335,16 @@ void PhysicsSystem::SyncTransforms() {
 
 void PhysicsSystem::PhysicsStep(World& world, float dt) {
   SyncTransforms();
+  // The library would measure a dynamic body's overlap with a trigger at the start of the step, from these poses.
+  std::vector<ContactTracker::Touch> touching;
+  CollectOverlaps(BodyType::Dynamic, touching);
   b2_->Step(dt, kVelocityIterations, kPositionIterations);
   for (Body2D* b : bodies_) {
     WriteBack(*b);
     if (b->type_ != BodyType::Static) RefitQueryProxies(*b->body_, FromB2(b->body_->GetLinearVelocity()) * dt);
   }
-  std::vector<ContactTracker::Touch> touching;
   CollectTouching(touching);
+  CollectOverlaps(BodyType::Kinematic, touching);
   tracker_.Update(world, std::move(touching));
 }
 
@@ -359,43 +369,60 @@ void PhysicsSystem::CollectTouching(std::vector<ContactTracker::Touch>& out) {
     }
     out.push_back(t);
   }
-  CollectKinematicTriggers(out);
 }
 
-void PhysicsSystem::CollectKinematicTriggers(std::vector<ContactTracker::Touch>& out) {
-  // The library makes no contacts between two bodies of which none is dynamic, yet a kinematic collider that
-  // enters a trigger (or a kinematic trigger that sweeps over a static collider) is in it: those overlaps are
-  // tested here, from the poses the step left. Solid pairs of that kind stay apart, as in the library.
-  struct Gather : b2QueryCallback {
-    bool ReportFixture(b2Fixture* fixture) override {
-      found.push_back(fixture);
+std::vector<b2Fixture*> PhysicsSystem::Overlapping(const b2Fixture& f, int child) const {
+  b2AABB box;
+  f.GetShape()->ComputeAABB(&box, f.GetBody()->GetTransform(), child);
+  struct Gather {
+    bool QueryCallback(int proxy) {
+      b2Fixture* g = LayerGrids::FixtureOf(*grid, proxy);
+      for (int other_child = 0; other_child < g->GetShape()->GetChildCount(); ++other_child)
+        if (b2TestOverlap(self->GetShape(), child, g->GetShape(), other_child, self->GetBody()->GetTransform(),
+                          g->GetBody()->GetTransform())) {
+          found.push_back(g);
+          break;
+        }
       return true;
     }
+    const b2Fixture* self;
+    int child;
+    const CellGrid* grid = nullptr;
     std::vector<b2Fixture*> found;
-  };
+  } gather{&f, child, nullptr, {}};
+  query_grids_->ForEachGrid([&](const CellGrid& grid) {
+    gather.grid = &grid;
+    grid.Query(&gather, box);
+  });
+  return std::move(gather.found);
+}
+
+void PhysicsSystem::CollectOverlaps(BodyType type, std::vector<ContactTracker::Touch>& out) {
+  // The pairs the library does not make. It makes no contacts between two bodies of which none is dynamic, yet a
+  // kinematic collider that enters a trigger (or a kinematic trigger that sweeps over a static collider) is in
+  // it; and it never sees the triggers without a body, which a dynamic body still meets. Solid pairs of two
+  // bodies that are not dynamic stay apart, as in the library.
+  const bool kinematic = type == BodyType::Kinematic;
   auto collider_of = [](b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); };
-  // Only game bodies can be kinematic: the static bodies of the many colliders without one are not walked.
+  // Only game bodies can move: the static bodies of the many colliders without one are not walked.
   for (Body2D* game_body : bodies_) {
     b2Body* body = game_body->body_;
-    if (!body || body->GetType() != b2_kinematicBody) continue;
+    if (!body || game_body->type_ != type) continue;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
       Collider2D* a = collider_of(f);
       if (!a || !a->IsRunning()) continue;
       for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-        Gather gather;
-        b2_->QueryAABB(&gather, f->GetAABB(child));
-        for (b2Fixture* g : gather.found) {
+        for (b2Fixture* g : Overlapping(*f, child)) {
           b2Body* other = g->GetBody();
-          if (other == body || other->GetType() == b2_dynamicBody || (!f->IsSensor() && !g->IsSensor())) continue;
+          if (kinematic) {
+            if (other == body || other->GetType() == b2_dynamicBody || (!f->IsSensor() && !g->IsSensor())) continue;
+          } else if (other->IsEnabled()) {
+            continue;  // the library's own contact
+          }
           // Two kinematic bodies would each find the other: the pair is reported from its older collider.
           Collider2D* b = collider_of(g);
           if (!b || b == a || !b->IsRunning()) continue;
           if (other->GetType() == b2_kinematicBody && b->Id() < a->Id()) continue;
-          bool touching = false;
-          for (int other_child = 0; other_child < g->GetShape()->GetChildCount() && !touching; ++other_child)
-            touching = b2TestOverlap(f->GetShape(), child, g->GetShape(), other_child, body->GetTransform(),
-                                     other->GetTransform());
-          if (!touching) continue;
           ContactTracker::Touch t;
           t.a = a;
           t.b = b;

@@ -7,6 +7,7 @@
 
 #include "platform/core/math.hpp"
 #include "platform/core/world_system.hpp"
+#include "platform/physics/body2d.hpp"
 #include "platform/physics/contact_tracker.hpp"
 #include "platform/physics/layer_mask.hpp"
 #include "platform/physics/physics_types.hpp"
@@ -15,12 +16,13 @@
 class b2World;
 class b2Body;
 class b2Shape;
+class b2Fixture;
 struct b2Transform;
 
 namespace tw {
 
 namespace physics_detail {
-class LayerTrees;
+class LayerGrids;
 class SightFan;
 }  // namespace physics_detail
 
@@ -100,13 +102,16 @@ class PhysicsSystem final : public WorldSystem {
   void CreateFixtures(Collider2D& collider, b2Body& carrier, const ShapeGeometry& local);
   void BuildFixtures(Collider2D& collider, b2Body& carrier, const ShapeGeometry& local);
   void CollectTouching(std::vector<ContactTracker::Touch>& out);
-  void CollectKinematicTriggers(std::vector<ContactTracker::Touch>& out);
+  /// The overlaps of the dynamic or kinematic bodies that our layer finds itself.
+  void CollectOverlaps(BodyType type, std::vector<ContactTracker::Touch>& out);
+  /// The fixtures of the query grids that overlap child `child` of `f` as the bodies stand now.
+  std::vector<b2Fixture*> Overlapping(const b2Fixture& f, int child) const;
   std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& where, LayerMask mask) const;
   /// Refits the query proxies of every fixture on `body` after it moved by `displacement`.
   void RefitQueryProxies(b2Body& body, Vec2 displacement);
 
   std::unique_ptr<b2World> b2_;
-  std::unique_ptr<physics_detail::LayerTrees> query_trees_;
+  std::unique_ptr<physics_detail::LayerGrids> query_grids_;
   std::unique_ptr<physics_detail::SightFan> sight_fan_;  // a cache of the queries: rebuilt by a query that needs it
   std::vector<Body2D*> bodies_;
   std::vector<Collider2D*> colliders_;

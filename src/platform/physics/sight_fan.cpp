@@ -5,9 +5,9 @@
 #include <cfloat>
 #include <cmath>
 
-#include <box2d/b2_dynamic_tree.h>
+#include "platform/physics/cell_grid.hpp"
 
-#include "platform/physics/layer_trees.hpp"
+#include "platform/physics/layer_grids.hpp"
 
 namespace tw::physics_detail {
 
@@ -33,11 +33,11 @@ float Around(float turn) {
 
 }  // namespace
 
-bool SightFan::Fits(Vec2 eye, LayerMask mask, const LayerTrees& trees) const {
+bool SightFan::Fits(Vec2 eye, LayerMask mask, const LayerGrids& grids) const {
   if (!built_ || !(eye == eye_) || !(mask == mask_)) return false;
   for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1) {
     const int layer = std::countr_zero(bits);
-    if (versions_[static_cast<std::size_t>(layer)] != trees.Version(layer)) return false;
+    if (versions_[static_cast<std::size_t>(layer)] != grids.Version(layer)) return false;
   }
   return true;
 }
@@ -52,30 +52,35 @@ bool SightFan::Covers(const Entry& e, float turn) {
   return off >= e.from && off <= e.to;
 }
 
-void SightFan::Build(Vec2 eye, LayerMask mask, const LayerTrees& trees) {
+void SightFan::Build(Vec2 eye, LayerMask mask, const LayerGrids& grids) {
   eye_ = eye;
   mask_ = mask;
-  for (int layer = 0; layer < LayerTrees::kLayers; ++layer)
-    versions_[static_cast<std::size_t>(layer)] = trees.Version(layer);
+  for (int layer = 0; layer < LayerGrids::kLayers; ++layer)
+    versions_[static_cast<std::size_t>(layer)] = grids.Version(layer);
   built_ = true;
   entries_.clear();
   around_.clear();
   for (auto& sector : sectors_) sector.clear();
   struct All {
     bool QueryCallback(int proxy) {
-      fan->Add(LayerTrees::FixtureOf(*tree, proxy), tree->GetFatAABB(proxy));
+      fan->Add(LayerGrids::FixtureOf(*grid, proxy), grid->GetFatAABB(proxy));
       return true;
     }
     SightFan* fan;
-    const b2DynamicTree* tree;
+    const CellGrid* grid;
   } all{this, nullptr};
   b2AABB everywhere;
   everywhere.lowerBound.Set(-FLT_MAX, -FLT_MAX);
   everywhere.upperBound.Set(FLT_MAX, FLT_MAX);
-  trees.ForEach(mask, [&](const b2DynamicTree& tree) {
-    all.tree = &tree;
-    tree.Query(&all, everywhere);
+  grids.ForEach(mask, [&](const CellGrid& grid) {
+    all.grid = &grid;
+    grid.Query(&all, everywhere);
   });
+  // Nearest first: a line stops at the first collider farther from the eye than its start, and a long line
+  // through a crowd meets its blocker among the first.
+  for (auto& sector : sectors_)
+    std::sort(sector.begin(), sector.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return entries_[a].near < entries_[b].near; });
 }
 
 void SightFan::Add(b2Fixture* fixture, const b2AABB& box) {

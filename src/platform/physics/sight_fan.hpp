@@ -13,18 +13,18 @@ class b2Fixture;
 
 namespace tw::physics_detail {
 
-class LayerTrees;
+class LayerGrids;
 
 /// The colliders of some layers as seen from one point, sorted into angular sectors around it: a sight line that
 /// ends at that point need only test the few colliders whose box covers its direction and lies no farther than
-/// its start, instead of walking a tree along its whole length. Many sight lines to one point (every fish to the
-/// hook) then cost about the same however far they reach. The boxes are the trees' fattened ones, so the sectors
+/// its start, instead of walking the grid along its whole length. Many sight lines to one point (every fish to the
+/// hook) then cost about the same however far they reach. The boxes are the grids' fattened ones, so the sectors
 /// hold every collider a line could meet; each candidate is still tested against the exact line.
 class SightFan {
  public:
-  /// Whether the fan was built for `eye` and `mask` from trees that have not changed since.
-  bool Fits(Vec2 eye, LayerMask mask, const LayerTrees& trees) const;
-  void Build(Vec2 eye, LayerMask mask, const LayerTrees& trees);
+  /// Whether the fan was built for `eye` and `mask` from grids that have not changed since.
+  bool Fits(Vec2 eye, LayerMask mask, const LayerGrids& grids) const;
+  void Build(Vec2 eye, LayerMask mask, const LayerGrids& grids);
 
   /// Calls `test(fixture)` for every collider that could stand on a line from `from` to the eye, until it
   /// returns true; returns whether one did.
@@ -37,7 +37,8 @@ class SightFan {
     const float turn = Turn(d);
     for (std::uint32_t i : sectors_[SectorOf(turn)]) {
       const Entry& e = entries_[i];
-      if (reach >= e.near && Covers(e, turn) && test(e.fixture)) return true;
+      if (e.near > reach) break;  // the rest of the sector lies farther away still
+      if (Covers(e, turn) && test(e.fixture)) return true;
     }
     return false;
   }
@@ -63,7 +64,7 @@ class SightFan {
 
   Vec2 eye_;
   LayerMask mask_;
-  std::array<std::uint64_t, 32> versions_{};  // the trees' versions at the build, by layer
+  std::array<std::uint64_t, 32> versions_{};  // the grids' versions at the build, by layer
   bool built_ = false;
   std::vector<Entry> entries_;
   std::vector<b2Fixture*> around_;  // boxes that hold the eye: in every direction
