@@ -274,16 +274,26 @@ bool AutoPlayer::WalkTo(const SceneView& view, const char* zone_name) {
   return false;
 }
 
-// The belt slides in at the counter while a customer waits: the first dish on it is the one to give.
+// The belt slides in at the counter while a customer waits: the first dish on it is the one to give. Dishes
+// served leave their places empty, and those past the belt's end are out of reach until the harbour is entered
+// again: once the belt is in place with none on the screen, serving is over for now.
 void AutoPlayer::Serve(const SceneView& view) {
   const Node* strip = view.Shown("Strip");
   if (!strip) return;
-  for (const auto& item : strip->Children())
-    if (item->IsLive() && Pressable(*item))
-      if (const auto at = view.Tappable(*item)) {
-        TapAndWait(*at, 1.5);
-        return;
-      }
+  bool out_of_reach = false;
+  for (const auto& item : strip->Children()) {
+    if (!item->IsLive() || !Pressable(*item)) continue;
+    if (const auto at = view.Tappable(*item)) {
+      TapAndWait(*at, 1.5);
+      return;
+    }
+    out_of_reach = true;
+  }
+  const auto belt = strip->Parent() ? view.RectOf(*strip->Parent()) : std::nullopt;
+  if (out_of_reach && belt && belt->max.x <= view.ScreenSize().x) {
+    errand_ = Errand::Shop;
+    errand_since_ = frame_;
+  }
 }
 
 void AutoPlayer::Process(const SceneView& view) {
