@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -24,9 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// A start-up and the opening seconds of play: enough for the title and one errand (a catch, a processed fish or a
-// served customer), short enough that a hundred kills fit in a test run.
-constexpr double kSessionMinutes = 0.5;
 constexpr int kLanes = 5;
 constexpr int kKillsInCi = 100;
 
@@ -41,6 +39,9 @@ int Kills() {
 /// bag it fishes, with caught fish it processes, with dishes it serves.
 enum class Errand { Fish, Process, Serve };
 constexpr Errand kErrands[] = {Errand::Fish, Errand::Process, Errand::Serve};
+// Game minutes of each errand's session: the title with its ad and then enough for a catch, a fish on the board,
+// or a customer fed who pays and whose payment is claimed; short enough that a hundred kills fit in a test run.
+constexpr double kSessionMinutes[] = {0.65, 0.5, 0.8};
 
 /// The bag a round starts from. The processed dishes are too few and too small to satisfy a customer in half a
 /// minute, so a serving round gets two that do, beside the caught fish the bag holds.
@@ -82,6 +83,8 @@ struct Lane {
   /// The save after the whole sessions and after the last kill.
   SavedState first;
   SavedState last;
+  /// The money customers paid in the serving rounds.
+  double paid = 0;
 
   void Play(const AuthoredData& ladders) {
     std::mt19937_64 random(seed);
@@ -90,18 +93,17 @@ struct Lane {
     const auto kind_of = [](int round) { return static_cast<size_t>(round >= 0 ? round % kKinds : -round - 1); };
     const auto start = [&](int round) {
       StageBag(dir, kErrands[kind_of(round)]);
-      return StartSession(Session{dir, seed + static_cast<std::uint64_t>(round + 10), kSessionMinutes});
+      return StartSession(Session{dir, seed + static_cast<std::uint64_t>(round + 10), kSessionMinutes[kind_of(round)]});
     };
-    // One whole session of each errand first (the very first start also builds the store, so the first errand is
-    // timed again): the kills then land anywhere in a session on any machine, sanitizers included.
+    // One whole session of each errand first: the kills then land anywhere in a session on any machine,
+    // sanitizers included.
     std::vector<long long> length(std::size(kErrands));
-    for (int warm_up = 0; warm_up <= kKinds; ++warm_up) {
-      const int round = -(warm_up % kKinds) - 1;
+    for (int warm_up = 0; warm_up < kKinds; ++warm_up) {
       const auto begun = Clock::now();
-      const pid_t whole = start(round);
+      const pid_t whole = start(-warm_up - 1);
       std::string why;
       if (whole < 0 || !Ended(whole, why)) return Fail("a whole session " + why);
-      length[static_cast<size_t>(warm_up % kKinds)] =
+      length[static_cast<size_t>(warm_up)] =
           std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - begun).count();
     }
     first = ReadSavedState(dir, ladders);
@@ -117,6 +119,9 @@ struct Lane {
       const SavedState after = ReadSavedState(dir, ladders);
       for (const std::string& fault : after.faults) Fail("round " + std::to_string(round) + ": " + fault);
       for (const std::string& loss : Regressions(before, after)) Fail("round " + std::to_string(round) + ": " + loss);
+      // Nothing is caught before the dishes are served, so no collection chest pays in these rounds: only
+      // customers do.
+      if (kErrands[kind_of(round)] == Errand::Serve) paid += std::max(0.0, after.money - before.money);
       before = after;
     }
     last = before;
@@ -147,15 +152,17 @@ TEST(SessionKill, EveryKillLeavesASoundSaveThatNeverLosesProgress) {
     }
   // The kills landed in play that writes: between them fish were caught and processed and customers paid.
   int caught = 0, processed = 0;
-  double earned = 0;
+  double earned = 0, paid = 0;
   for (const Lane& lane : lanes) {
     caught += lane.last.fish_caught - lane.first.fish_caught;
     processed += lane.last.fish_processed - lane.first.fish_processed;
     earned += lane.last.worth - lane.first.worth;
+    paid += lane.paid;
   }
   EXPECT_GT(caught, 0);
   EXPECT_GT(processed, 0);
   EXPECT_GT(earned, 0);
+  EXPECT_GT(paid, 0);
   // A failing lane keeps its directory, with the last session's output, for a look.
   if (sound && !::testing::Test::HasFailure()) fs::remove_all(root);
 }
