@@ -94,9 +94,34 @@ TEST_F(AutoplayToolTest, ATerminatedRunReportsAndKeepsWhatWasPlayed) {
   EXPECT_GE(store->GetInt("count_fish_caught", 0), 1);
 }
 
+// Three mackerels under the scaler, the first with a bonus scale set: every fish is scraped bare and cooked, none
+// given up with Done, though the scaler breaks scales that a stroke meets too fast.
+TEST_F(AutoplayToolTest, EveryFishIsScrapedBareBonusSetsIncluded) {
+  {
+    fs::create_directories(dir);
+    auto store = tw::test::OpenStore(dir);
+    ASSERT_TRUE(store);
+    store->SetString("DataGame", R"({"Money":50,"KnifeUpgradeProgress":1,"Count_fish_scaled":5})");
+    store->SetString("DataInventory", R"({"unscaledFish":[{"fish_name":"Mackerel"},{"fish_name":"Mackerel"},)"
+                                      R"({"fish_name":"Mackerel"}],"scaledFish":[]})");
+  }
+  ASSERT_EQ(Run("--data-dir '" + dir.string() + "' --seed 3 --minutes 1.2 --ads no-fill"), 0)
+      << tw::test::ReadText(dir / "report.txt");
+  const std::string log = tw::test::RunLog(dir);
+  size_t bare = 0;
+  for (size_t at = log.find("All scales removed"); at != std::string::npos; at = log.find("All scales removed", at + 1))
+    ++bare;
+  EXPECT_EQ(bare, 3u) << log;
+  EXPECT_EQ(log.find("Done button clicked!"), std::string::npos) << log;
+  auto store = tw::test::OpenStore(dir);
+  ASSERT_TRUE(store);
+  const auto game = nlohmann::json::parse(store->GetString("DataGame", ""), nullptr, false);
+  EXPECT_EQ(game.value("Count_fish_scaled", 0), 8) << game;
+}
+
 TEST_F(AutoplayToolTest, BadCommandLinesAreRefusedWithTheUsage) {
   for (const std::string args : {"--minutes 1", "--data-dir x --minutes soon", "--data-dir x --ads sometimes",
-                                 "--data-dir x --seed", "--data-dir x --fast yes"}) {
+                                 "--data-dir x --seed", "--data-dir x --fast yes", "--data-dir x --batch 1.5"}) {
     EXPECT_EQ(Run(args), 2) << args;
     EXPECT_NE(tw::test::ReadText(dir / "report.txt").find("usage: autoplay"), std::string::npos) << args;
   }

@@ -117,6 +117,7 @@ SavedState ReadSavedState(const std::filesystem::path& data_dir, const AuthoredD
     DataGame record;
     if (ReadDataGame(game->second, record).Ok()) {
       state.fish_processed = record.Count_fish_scaled();
+      state.money = record.Money();
       state.worth = record.Money() + LevelsPrice(ladders.bags, record.BagUpgradeProgress()) +
                     LevelsPrice(ladders.hooks, record.HookUpgradeProgress()) +
                     LevelsPrice(ladders.rods, record.RodUpgradeProgress()) +

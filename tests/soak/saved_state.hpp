@@ -17,6 +17,7 @@ struct SavedState {
   std::vector<std::string> faults;
   int fish_caught = 0;
   int fish_processed = 0;
+  double money = 0;
   /// The money plus what the owned levels cost: only a purchase turns one into the other.
   double worth = 0;
 };

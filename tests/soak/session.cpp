@@ -8,11 +8,11 @@ extern char** environ;
 namespace tw::soak {
 
 std::vector<std::string> SessionCommand(const Session& session) {
-  return {TW_APP_BINARY, "--headless", "--frames", std::to_string(session.frames), "--data-dir",
-          session.data_dir.string(), "--seed", std::to_string(session.seed), "--input-script", session.script.string(),
-          // The committed scripts are timed for a run without interstitials: a filled ad would hold the game
-          // under its countdown while the script's taps went by.
-          "--ads", "no-fill"};
+  return {TW_AUTOPLAY_BINARY, "--data-dir", session.data_dir.string(), "--seed", std::to_string(session.seed),
+          "--minutes", std::to_string(session.minutes),
+          // A session is half a minute of play: each errand hands on after one fish or one dish, so whatever the
+          // bag holds at the start is caught, processed or paid for before the kill.
+          "--batch", "1", "--ads", "scripted-fill"};
 }
 
 pid_t StartSession(const Session& session) {
@@ -30,11 +30,6 @@ pid_t StartSession(const Session& session) {
   const int failed = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&files);
   return failed ? -1 : child;
-}
-
-std::vector<std::filesystem::path> PlayScripts() {
-  const std::filesystem::path dir = TW_APP_SCRIPTS_DIR;
-  return {dir / "fishing_run.json", dir / "processing_run.json", dir / "customer_feeding.json"};
 }
 
 }  // namespace tw::soak

@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -23,13 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// A start-up and the opening seconds of play: enough for the title, a cast, a processed fish or a served
-// customer, short enough that a hundred kills fit in a test run.
-constexpr int kSessionFrames = 1800;
 constexpr int kLanes = 5;
 constexpr int kKillsInCi = 100;
-// The index of the customers' script in PlayScripts().
-constexpr size_t kCustomersScript = 2;
 
 /// How many kills: TW_SOAK_KILLS for a long run, else the quick count.
 int Kills() {
@@ -38,24 +35,30 @@ int Kills() {
   return kills > 0 ? kills : kKillsInCi;
 }
 
-/// A bag with fish to process and dishes to serve, so the first sessions already write every record.
-void SeedStore(const fs::path& dir) {
-  fs::remove_all(dir);
+/// What a round's bag holds when its session starts, and so what the autoplayer does first: with nothing in the
+/// bag it fishes, with caught fish it processes, with dishes it serves.
+enum class Errand { Fish, Process, Serve };
+constexpr Errand kErrands[] = {Errand::Fish, Errand::Process, Errand::Serve};
+// Game minutes of each errand's session: the title with its ad and then enough for a catch, a fish on the board,
+// or a customer fed who pays and whose payment is claimed; short enough that a hundred kills fit in a test run.
+constexpr double kSessionMinutes[] = {0.65, 0.5, 0.8};
+
+/// The bag a round starts from. The processed dishes are too few and too small to satisfy a customer in half a
+/// minute, so a serving round gets two that do, beside the caught fish the bag holds.
+void StageBag(const fs::path& dir, Errand errand) {
   auto opened = SqlitePrefs::Open(dir);
   ASSERT_TRUE(opened.store) << opened.error;
-  opened.store->SetString("DataInventory",
-                          R"({"unscaledFish":[{"fish_name":"Sardine"},{"fish_name":"Sardine"}],)"
-                          R"("scaledFish":[{"fish_name":"Sardine","value":40},{"fish_name":"Tuna","value":500}]})");
-}
-
-/// The customers' script serves two dishes, and the processed ones are too few and too small to satisfy a
-/// customer with them: before each of its rounds the bag gets two that do, beside the caught fish it holds.
-void ReadyDishes(const fs::path& dir) {
-  auto opened = SqlitePrefs::Open(dir);
-  if (!opened.store) return;
   DataInventory bag;
-  if (!ReadDataInventory(opened.store->GetString(DataInventory::kKey, ""), bag).Ok()) return;
-  bag.scaledFish = {{"Sardine", 40}, {"Tuna", 500}};
+  // A fresh directory has no bag yet: it starts from the empty one.
+  ReadDataInventory(opened.store->GetString(DataInventory::kKey, ""), bag);
+  switch (errand) {
+    case Errand::Fish: bag = {}; break;
+    case Errand::Process:
+      bag.unscaledFish = {DataFishUnScaled("Sardine"), DataFishUnScaled("Sardine")};
+      bag.scaledFish.clear();
+      break;
+    case Errand::Serve: bag.scaledFish = {{"Sardine", 40}, {"Tuna", 500}}; break;
+  }
   opened.store->SetString(DataInventory::kKey, DataInventoryToJson(bag));
 }
 
@@ -70,8 +73,8 @@ bool Ended(pid_t child, std::string& why) {
   return false;
 }
 
-/// One data directory played again and again: each session killed at a random moment of its script's whole
-/// length, the save read back after every kill and compared with the one before.
+/// One data directory played again and again: each session killed at a random moment of its whole length, the
+/// save read back after every kill and compared with the one before.
 struct Lane {
   fs::path dir;
   int kills = 0;
@@ -80,36 +83,35 @@ struct Lane {
   /// The save after the whole sessions and after the last kill.
   SavedState first;
   SavedState last;
+  /// The money customers paid in the serving rounds.
+  double paid = 0;
 
   void Play(const AuthoredData& ladders) {
-    const std::vector<fs::path> scripts = PlayScripts();
     std::mt19937_64 random(seed);
-    // Round r plays script r mod 3; the warm-ups play -1, -2, -3 for scripts 0, 1, 2.
-    const auto script_of = [&](int round) {
-      return static_cast<size_t>(round >= 0 ? round % static_cast<int>(scripts.size()) : -round - 1);
+    constexpr int kKinds = static_cast<int>(std::size(kErrands));
+    // Round r starts errand r mod 3; the warm-ups play -1, -2, -3 for errands 0, 1, 2.
+    const auto kind_of = [](int round) { return static_cast<size_t>(round >= 0 ? round % kKinds : -round - 1); };
+    const auto start = [&](int round) {
+      StageBag(dir, kErrands[kind_of(round)]);
+      return StartSession(Session{dir, seed + static_cast<std::uint64_t>(round + 10), kSessionMinutes[kind_of(round)]});
     };
-    const auto session = [&](int round) {
-      return Session{dir, seed + static_cast<std::uint64_t>(round + 10), scripts[script_of(round)], kSessionFrames};
-    };
-    // One whole session of each script first (the very first start also builds the store, so the first script
-    // is timed again): the kills then land anywhere in a session on any machine, sanitizers included.
-    std::vector<long long> length(scripts.size());
-    for (size_t warm_up = 0; warm_up <= scripts.size(); ++warm_up) {
-      const int round = -static_cast<int>(warm_up % scripts.size()) - 1;
+    // One whole session of each errand first: the kills then land anywhere in a session on any machine,
+    // sanitizers included.
+    std::vector<long long> length(std::size(kErrands));
+    for (int warm_up = 0; warm_up < kKinds; ++warm_up) {
       const auto begun = Clock::now();
-      const pid_t whole = StartSession(session(round));
+      const pid_t whole = start(-warm_up - 1);
       std::string why;
       if (whole < 0 || !Ended(whole, why)) return Fail("a whole session " + why);
-      length[warm_up % scripts.size()] =
+      length[static_cast<size_t>(warm_up)] =
           std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - begun).count();
     }
     first = ReadSavedState(dir, ladders);
     SavedState before = first;
     for (int round = 1; round <= kills && failures.empty(); ++round) {
-      if (script_of(round) == kCustomersScript) ReadyDishes(dir);
-      const pid_t child = StartSession(session(round));
+      const pid_t child = start(round);
       if (child < 0) return Fail("round " + std::to_string(round) + ": the session did not start");
-      std::uniform_int_distribution<long long> moment(0, length[script_of(round)] * 11 / 10);
+      std::uniform_int_distribution<long long> moment(0, length[kind_of(round)] * 11 / 10);
       std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
       ::kill(child, SIGKILL);
       std::string why;
@@ -117,6 +119,9 @@ struct Lane {
       const SavedState after = ReadSavedState(dir, ladders);
       for (const std::string& fault : after.faults) Fail("round " + std::to_string(round) + ": " + fault);
       for (const std::string& loss : Regressions(before, after)) Fail("round " + std::to_string(round) + ": " + loss);
+      // Nothing is caught before the dishes are served, so no collection chest pays in these rounds: only
+      // customers do.
+      if (kErrands[kind_of(round)] == Errand::Serve) paid += std::max(0.0, after.money - before.money);
       before = after;
     }
     last = before;
@@ -134,7 +139,7 @@ TEST(SessionKill, EveryKillLeavesASoundSaveThatNeverLosesProgress) {
     lanes[static_cast<size_t>(i)].dir = root / ("lane" + std::to_string(i));
     lanes[static_cast<size_t>(i)].kills = kills / kLanes + (i < kills % kLanes ? 1 : 0);
     lanes[static_cast<size_t>(i)].seed = 20261228u + static_cast<std::uint64_t>(i) * 1000;
-    SeedStore(lanes[static_cast<size_t>(i)].dir);
+    fs::remove_all(lanes[static_cast<size_t>(i)].dir);
   }
   std::vector<std::thread> players;
   for (Lane& lane : lanes) players.emplace_back([&] { lane.Play(*ladders.data); });
@@ -147,15 +152,17 @@ TEST(SessionKill, EveryKillLeavesASoundSaveThatNeverLosesProgress) {
     }
   // The kills landed in play that writes: between them fish were caught and processed and customers paid.
   int caught = 0, processed = 0;
-  double earned = 0;
+  double earned = 0, paid = 0;
   for (const Lane& lane : lanes) {
     caught += lane.last.fish_caught - lane.first.fish_caught;
     processed += lane.last.fish_processed - lane.first.fish_processed;
     earned += lane.last.worth - lane.first.worth;
+    paid += lane.paid;
   }
   EXPECT_GT(caught, 0);
   EXPECT_GT(processed, 0);
   EXPECT_GT(earned, 0);
+  EXPECT_GT(paid, 0);
   // A failing lane keeps its directory, with the last session's output, for a look.
   if (sound && !::testing::Test::HasFailure()) fs::remove_all(root);
 }

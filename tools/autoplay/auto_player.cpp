@@ -9,6 +9,7 @@
 #include "content/scenes.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/world.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/button.hpp"
 
 namespace tw::autoplay {
@@ -26,14 +27,18 @@ constexpr float kStickReach = 160;
 constexpr float kZoneSlack = 12;
 // The knife breaks a scale hit faster than its ladder's speed: slow strokes keep every scale worth its value.
 constexpr float kScrapeStep = 6;
-// Strokes begin and end this far beyond the row's end scales; scales closer in y than a row height share a row.
+// Strokes end this far beyond the row's last scale; scales closer in y than a row height share a row.
 constexpr float kStrokeOverrun = 30;
+// A stroke begins this far before the leftmost scale: the knife jumps to where the finger lands, and a jump that
+// lands on a scale is a swipe too fast for any knife.
+constexpr float kStrokeLeadIn = 70;
 constexpr float kRowHeight = 6;
 constexpr std::array<float, 4> kStrokeNudges = {0, 4, -4, 8};
 // Scales that this many strokes in a row leave in place cannot be scraped: Done gives the fish up.
 constexpr std::size_t kStrokesBeforeDone = 12;
-// The finger rests between strokes: the knife's speed is measured between pointer events.
-constexpr double kStrokePause = 0.1;
+// The finger rests where it landed before it strokes: the knife's speed meter holds the landing's jump as its
+// peak for a fifth of a second, and a scale met while it does may break.
+constexpr double kStrokePause = 0.3;
 // A payment not doubled this long after the popup opened (no ad to watch) is claimed as it stands; until then x2
 // is pressed again at this interval.
 constexpr double kDoubleGiveUpSeconds = 20;
@@ -42,6 +47,12 @@ constexpr double kDoubleRetrySeconds = 2;
 constexpr double kErrandPatienceSeconds = 120;
 
 std::uint64_t Frames(double seconds) { return static_cast<std::uint64_t>(std::lround(seconds * kFps)); }
+
+// A broken scale turns red and stays on the fish for good: no stroke takes it off.
+bool Broken(const Node& scale) {
+  const auto* sprite = scale.GetComponent<SpriteRenderer>();
+  return sprite && sprite->color.g < 0.5f && sprite->color.b < 0.5f;
+}
 
 bool Pressable(const Node& node) {
   const auto* button = node.GetComponent<Button>();
@@ -213,7 +224,8 @@ void AutoPlayer::SteerHook(const SceneView& view, const Node& hook) {
 }
 
 // Fish until the bag is full, process until nothing is left to process or the dishes are full, serve until no
-// dish is left, then shop. Counters that stay as they are for too long mean the errand cannot be done now.
+// dish is left, then shop; with a batch, each errand ends once it has that many fish or dishes to hand on. Counters
+// that stay as they are for too long mean the errand cannot be done now.
 void AutoPlayer::ChooseErrand(const SceneView& view) {
   const auto fish = SceneView::Fraction(view.LabelOf("FishCounter"));
   const auto dishes = SceneView::Fraction(view.LabelOf("DishCounter"));
@@ -221,12 +233,16 @@ void AutoPlayer::ChooseErrand(const SceneView& view) {
   dish_room_ = dishes->second;
   const bool stale = frame_ - errand_since_ > Frames(kErrandPatienceSeconds);
   Errand next = errand_;
+  const bool dishes_to_serve = batch_ > 0 && dishes->first >= batch_;
   switch (errand_) {
     case Errand::Fish:
-      if (fish->first >= fish->second || (stale && fish->first > 0)) next = Errand::Process;
+      if (dishes_to_serve)
+        next = Errand::Serve;
+      else if (fish->first >= fish->second || (batch_ > 0 && fish->first >= batch_) || (stale && fish->first > 0))
+        next = Errand::Process;
       break;
     case Errand::Process:
-      if (fish->first == 0 || dishes->first >= dishes->second || stale)
+      if (fish->first == 0 || dishes->first >= dishes->second || dishes_to_serve || stale)
         next = dishes->first > 0 ? Errand::Serve : Errand::Fish;
       break;
     case Errand::Serve:
@@ -258,16 +274,26 @@ bool AutoPlayer::WalkTo(const SceneView& view, const char* zone_name) {
   return false;
 }
 
-// The belt slides in at the counter while a customer waits: the first dish on it is the one to give.
+// The belt slides in at the counter while a customer waits: the first dish on it is the one to give. Dishes
+// served leave their places empty, and those past the belt's end are out of reach until the harbour is entered
+// again: once the belt is in place with none on the screen, serving is over for now.
 void AutoPlayer::Serve(const SceneView& view) {
   const Node* strip = view.Shown("Strip");
   if (!strip) return;
-  for (const auto& item : strip->Children())
-    if (item->IsLive() && Pressable(*item))
-      if (const auto at = view.Tappable(*item)) {
-        TapAndWait(*at, 1.5);
-        return;
-      }
+  bool out_of_reach = false;
+  for (const auto& item : strip->Children()) {
+    if (!item->IsLive() || !Pressable(*item)) continue;
+    if (const auto at = view.Tappable(*item)) {
+      TapAndWait(*at, 1.5);
+      return;
+    }
+    out_of_reach = true;
+  }
+  const auto belt = strip->Parent() ? view.RectOf(*strip->Parent()) : std::nullopt;
+  if (out_of_reach && belt && belt->max.x <= view.ScreenSize().x) {
+    errand_ = Errand::Shop;
+    errand_since_ = frame_;
+  }
 }
 
 void AutoPlayer::Process(const SceneView& view) {
@@ -317,13 +343,14 @@ bool AutoPlayer::StopMarker(const SceneView& view) {
 }
 
 // Strokes run tail to head (left to right on the board) along a row of scales, at a slow, even speed: each starts
-// before the leftmost scale left and ends past the last one of its row. A row that does not give way to a stroke
+// before the leftmost scale left and ends past the last one of its row. Red (broken) scales are no longer there
+// to scrape. A row that does not give way to a stroke
 // is struck a little higher or lower the next time. Done (which ends the fish without a dish) only when none gives way.
 void AutoPlayer::Scrape(const SceneView& view) {
   // Scales knocked off fly away across the board: only those lying still since the last look are on the fish.
   std::vector<Vec2> seen, scales;
   for (const Node* scale : view.AllShown("Scale"))
-    if (const auto at = view.OnScreen(*scale)) seen.push_back(*at);
+    if (const auto at = view.OnScreen(*scale); at && !Broken(*scale)) seen.push_back(*at);
   for (const Vec2& p : seen)
     if (std::any_of(seen_scales_.begin(), seen_scales_.end(), [p](Vec2 q) { return Vec2::Distance(p, q) < 0.5f; }))
       scales.push_back(p);
@@ -350,7 +377,8 @@ void AutoPlayer::Scrape(const SceneView& view) {
   for (const Vec2& p : scales)
     if (std::fabs(p.y - first.y) < kRowHeight) stroke_end_x_ = std::max(stroke_end_x_, p.x);
   stroke_end_x_ += kStrokeOverrun;
-  finger_.Drag({first.x - kStrokeOverrun, y}, {first.x - kStrokeOverrun, y});
+  const Vec2 landing{std::max(0.0f, first.x - kStrokeLeadIn), y};
+  finger_.Drag(landing, landing);
   Wait(kStrokePause);
 }
 

@@ -51,6 +51,9 @@ class AutoPlayer : public InputBackend {
  public:
   /// The upgrade step runs once the dishes are served; without one the player never shops.
   void SetUpgradeStep(UpgradeStep step) { upgrade_ = std::move(step); }
+  /// Hands on sooner than a full bag: processes once `count` fish are caught and serves once `count` dishes are
+  /// ready (a dish ready when play begins is served first). 0, the default, fills the bag and the dishes.
+  void SetBatch(int count) { batch_ = count; }
   /// Each event the player gives is also handed here with its frame (to write an input script).
   void SetRecorder(std::function<void(std::uint64_t, const InputEvent&)> record) { record_ = std::move(record); }
 
@@ -88,6 +91,7 @@ class AutoPlayer : public InputBackend {
   std::optional<std::uint64_t> double_pressed_at_;  // when the open claim popup was first seen
   bool claimed_plain_ = false;
   bool notice_seen_ = false;
+  int batch_ = 0;
   int dish_room_ = 1;  // the dishes counter's capacity, as last read in the harbour
   float stroke_end_x_ = 0;
   std::vector<Vec2> seen_scales_;

@@ -3,6 +3,7 @@
 // of the store, so the run may be killed at any moment: what was played until then is saved.
 
 #include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <fstream>
@@ -46,11 +47,12 @@ void RequestStop(int) { stop_requested = 1; }
 
 constexpr char kUsage[] =
     "usage: autoplay --data-dir DIR [--seed N] [--minutes M] [--ads demo|scripted-fill|no-fill]\n"
-    "                [--remote-config FILE] [--record SCRIPT.json] [--screenshot FILE@FRAME ...]\n";
+    "                [--batch N] [--remote-config FILE] [--record SCRIPT.json] [--screenshot FILE@FRAME ...]\n";
 
 struct ToolOptions {
   app::Options game;
   double minutes = 10;
+  int batch = 0;
   std::string record;
 };
 
@@ -82,6 +84,8 @@ bool Parse(int argc, char** argv, ToolOptions& tool, std::string& error) {
       tool.game.ads = value == "demo"      ? app::AdsMode::Demo
                       : value == "no-fill" ? app::AdsMode::NoFill
                                            : app::AdsMode::ScriptedFill;
+    } else if (arg == "--batch" && ParseNumber(value, number) && number == std::floor(number) && number <= 1000) {
+      tool.batch = static_cast<int>(number);
     } else if (arg == "--remote-config") {
       tool.game.remote_config = value;
     } else if (arg == "--record") {
@@ -120,6 +124,7 @@ int Play(const ToolOptions& tool) {
   autoplay::AutoPlayer& autoplayer = *player;
   autoplay::ShopVisit shop;
   autoplayer.SetUpgradeStep(std::ref(shop));
+  autoplayer.SetBatch(tool.batch);
   autoplay::ScriptRecorder recorder;
   if (!tool.record.empty())
     autoplayer.SetRecorder([&recorder](std::uint64_t frame, const InputEvent& e) { recorder.Add(frame, e); });
