@@ -7,7 +7,7 @@ std::string BackupKey(PrefsStore& store, std::string_view key, std::string_view 
   constexpr int kMostBackups = 1000;
   const std::string first = std::string(key) + "_corrupt";
   for (int number = 1; number <= kMostBackups; ++number) {
-    const std::string candidate = number == 1 ? first : first + "_" + std::to_string(number);
+    std::string candidate = number == 1 ? first : first + "_" + std::to_string(number);
     const PrefStringRead held = store.ReadString(candidate);
     if (held.status == PrefReadStatus::Absent || (held.status == PrefReadStatus::Found && held.value == text))
       return candidate;

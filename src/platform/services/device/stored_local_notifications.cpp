@@ -159,7 +159,9 @@ bool StoredLocalNotifications::Tap(std::string_view intent_data) {
 
 StoredLocalNotifications::Lists& StoredLocalNotifications::Load() const {
   if (lists_) return *lists_;
-  lists_.emplace();
+  // Assigned rather than emplaced: clang cannot see the member defaults of a record nested in the class it is
+  // held by, and its optional then refuses a default emplace.
+  lists_ = Lists{};
   const PrefStringRead text = store_->ReadString(kStoreKey);
   if (text.status == PrefReadStatus::Unreadable) {
     Log::Error(std::string("local notifications: stored \"") + kStoreKey +
