@@ -1,6 +1,7 @@
 #include "services/notification_control.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/core/log.hpp"
@@ -29,7 +30,7 @@ const ScheduleEntry kLaterDays[] = {
     {"d60", 60}, {"d60-1", 60.167},         {"d60-2", 60.5},
 };
 
-std::int64_t DaysToMillis(double days) { return static_cast<std::int64_t>(days * 86400000.0 + 0.5); }
+std::int64_t DaysToMillis(double days) { return std::llround(days * 86400000.0); }
 
 }  // namespace
 

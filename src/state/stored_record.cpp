@@ -1,6 +1,7 @@
 #include "state/stored_record.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/prefs/prefs_backup.hpp"
 #include "platform/prefs/prefs_of.hpp"
 
 namespace tw {
@@ -21,29 +22,15 @@ StoredRecordState ReadStoredRecord(ServiceRegistry& services, std::string_view k
   if (result.Ok()) return StoredRecordState::Read;
   if (result.IsNone()) return StoredRecordState::Absent;
 
-  const std::string backup = BackupKey(services, key, text);
-  if (backup.empty() || (store.GetString(backup, "") != text && !store.SetString(backup, text))) {
-    Log::Error("Stored " + std::string(key) + " unreadable and could not be kept under " + backup +
+  const PrefsBackup backup = KeepBackup(store, key, text);
+  if (!backup.kept) {
+    Log::Error("Stored " + std::string(key) + " unreadable and could not be kept under " + backup.key +
                "; it is left as it is and this run does not save it");
     return StoredRecordState::Unavailable;
   }
-  Log::Error("Stored " + std::string(key) + " unreadable; kept under " + backup);
+  Log::Error("Stored " + std::string(key) + " unreadable; kept under " + backup.key);
   Log::Warning(std::string(key) + ": " + result.error);
   return StoredRecordState::Unreadable;
-}
-
-std::string BackupKey(ServiceRegistry& services, std::string_view key, std::string_view text) {
-  PrefsStore& store = PrefsOf(services);
-  // Far more than a player's store ever holds; past it the store itself is failing, and nothing is written.
-  constexpr int kMostBackups = 1000;
-  const std::string first = std::string(key) + "_corrupt";
-  for (int number = 1; number <= kMostBackups; ++number) {
-    const std::string candidate = number == 1 ? first : first + "_" + std::to_string(number);
-    const PrefStringRead held = store.ReadString(candidate);
-    if (held.status == PrefReadStatus::Absent || (held.status == PrefReadStatus::Found && held.value == text))
-      return candidate;
-  }
-  return {};
 }
 
 bool WriteStoredRecord(ServiceRegistry& services, std::string_view key, std::string_view text) {

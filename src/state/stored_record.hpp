@@ -17,8 +17,8 @@ enum class StoredRecordState {
   Absent,
   /// The record was read.
   Read,
-  /// The text could not be read. It was kept under a backup key (see BackupKey) and an error was logged, so the
-  /// player's old progress survives the fresh record that the caller now writes over it.
+  /// The text could not be read. It was kept under a backup key (see KeepBackup in platform/prefs) and an error was
+  /// logged, so the player's old progress survives the fresh record that the caller now writes over it.
   Unreadable,
   /// The store could not read the key, or could not keep a backup of unreadable text. What is stored stays as it
   /// is: the caller goes on with a fresh record in memory and must not write it under the key during this run.
@@ -28,11 +28,6 @@ enum class StoredRecordState {
 /// Reads the text stored under `key` in the world's store with `read`, which parses it into the caller's record.
 StoredRecordState ReadStoredRecord(ServiceRegistry& services, std::string_view key,
                                    const std::function<JsonResult(std::string_view)>& read);
-
-/// Where unreadable text of `key` is kept: "<key>_corrupt" for the first, then "<key>_corrupt_2", "_3", … so an
-/// earlier backup is never written over. A backup that already holds `text` is its place again. Empty when no
-/// place can be found.
-std::string BackupKey(ServiceRegistry& services, std::string_view key, std::string_view text);
 
 /// Writes a record's text under its key; false when the store could not write (it has logged why).
 bool WriteStoredRecord(ServiceRegistry& services, std::string_view key, std::string_view text);

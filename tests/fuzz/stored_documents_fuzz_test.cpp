@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "ads/data_ads_mediation_config.hpp"
@@ -7,6 +8,7 @@
 #include "platform/core/log.hpp"
 #include "platform/json/json_read.hpp"
 #include "platform/prefs/memory_prefs.hpp"
+#include "platform/services/device/stored_local_notifications.hpp"
 #include "services/firebase_manager.hpp"
 #include "services/first_open_day.hpp"
 #include "state/data_game.hpp"
@@ -57,6 +59,35 @@ TEST(DocumentFuzz, ADamagedStoredCopyGivesWayToTheBuiltInRecordWhenTheFetchFaile
     auto record = ResolveMediationRecord(store, "", kDefault, kMediationKey);
     ASSERT_NE(record, nullptr) << stored.what;
     EXPECT_TRUE(record->TypeMediation >= 0 && record->TypeMediation <= 2) << stored.what;
+  }
+}
+
+// The simulated device's schedule follows the same rule as the game's records: whatever a damaged store holds is
+// either read (and left as it is until the next change) or kept aside under its backup key, and the schedule the
+// game writes next reads back.
+TEST(DocumentFuzz, StoredNotificationTextIsReadOrBackedUpAndTheNextScheduleReadsBack) {
+  LogCapture quiet;
+  const std::string key = StoredLocalNotifications::kStoreKey;
+  const std::string base =
+      R"({"scheduled":[{"title":"Catch","text":"The tide is in","small_icon":"icon_0","large_icon":"icon_1",)"
+      R"("fire_local_ms":1714550400000,"fire_offset_minutes":120,"intent_data":"d0","channel_id":"default_channel"}],)"
+      R"("shown":[],"permission":"granted"})";
+  const LocalNotification next{
+      "Cook", "Guests wait",    "icon_0", "icon_1", LocalDateTime{CivilDateTime::FromMillis(1714636800000), 120},
+      "d1",   "default_channel"};
+  test::DocumentMutations mutations(0x7E1D);
+  for (int i = 0; i < kCases / 4; ++i) {
+    const auto variant = mutations.Next(base);
+    auto store = std::make_shared<MemoryPrefs>();
+    store->SetString(key, variant.text);
+    StoredLocalNotifications run(store);
+    const std::size_t read = run.Scheduled().size();
+    EXPECT_TRUE(store->GetString(key, "") == variant.text || store->GetString(key + "_corrupt", "") == variant.text)
+        << variant.what << ": the stored text is lost";
+    run.Schedule(next);
+    const std::vector<LocalNotification> reread = StoredLocalNotifications(store).Scheduled();
+    ASSERT_EQ(reread.size(), read + 1) << variant.what;
+    EXPECT_EQ(reread.back(), next) << variant.what;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "ads/firebase_event.hpp"
 #include "ads/floor_mediation/load_delays.hpp"
 #include "ads/networks/ad_networks.hpp"
+#include "ads/networks/admob_revenue.hpp"
 #include "ads/networks/max_revenue_subscription.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
@@ -104,8 +105,7 @@ void AdmobVsMaxMediationManager::HoldAppOpenAd(std::shared_ptr<UnitFullScreenAd>
   appOpenAdAdmob = std::move(ad);
   Handle<AdmobVsMaxMediationManager> self(this);
   appOpenAdAdmob->Paid.Add(self, [this](const AdPaidValue& value) {
-    const float revenue = static_cast<float>(value.value_micros) / 1000000.0f;
-    FirebaseEvent::LogEventAdsImpresstion(GetWorld(), kAdmobPlatform, "", "", revenue, kAdmobPlatform);
+    FirebaseEvent::LogEventAdsImpresstion(GetWorld(), kAdmobPlatform, "", "", AdmobRevenue(value), kAdmobPlatform);
     Log::Info("App open ad paid " + std::to_string(value.value_micros) + " " + value.currency_code + ".");
   });
   appOpenAdAdmob->ImpressionRecorded.Add(self, [] { Log::Info("App open ad recorded an impression."); });

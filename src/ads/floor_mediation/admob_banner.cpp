@@ -4,6 +4,7 @@
 #include "ads/firebase_event.hpp"
 #include "ads/floor_mediation/load_delays.hpp"
 #include "ads/networks/ad_networks.hpp"
+#include "ads/networks/admob_revenue.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 
@@ -60,8 +61,7 @@ void AdmobBanner::CreateBannerView() {
     Invoke("LoadBannerAdMobAgain", BackoffSeconds(bannerRetryAttempt), [this] { LoadBannerAdMobAgain(); });
   });
   _bannerView->Paid.Add(self, [this](const AdPaidValue& value) {
-    FirebaseEvent::LogEventAdsImpresstion(GetWorld(), kPlatform, "", "",
-                                          static_cast<float>(value.value_micros / 1000000.0f), "");
+    FirebaseEvent::LogEventAdsImpresstion(GetWorld(), kPlatform, "", "", AdmobRevenue(value), "");
   });
 }
 

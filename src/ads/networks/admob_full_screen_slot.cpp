@@ -3,6 +3,7 @@
 #include "ads/ads_control.hpp"
 #include "ads/firebase_event.hpp"
 #include "ads/networks/ad_networks.hpp"
+#include "ads/networks/admob_revenue.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 
@@ -64,8 +65,7 @@ void AdmobFullScreenSlot::Hold(std::shared_ptr<UnitFullScreenAd> ad) {
   const bool inter = Interstitial();
   const Handle<Component> owner = Owner();
   ad_->Paid.Add(owner, [this](const AdPaidValue& value) {
-    FirebaseEvent::LogEventAdsImpresstion(owner_->GetWorld(), kPlatform, "", "",
-                                          static_cast<float>(value.value_micros / 1000000.0f), "");
+    FirebaseEvent::LogEventAdsImpresstion(owner_->GetWorld(), kPlatform, "", "", AdmobRevenue(value), "");
   });
   ad_->ImpressionRecorded.Add(owner, [inter] {
     Log::Info(inter ? "Interstitial ad recorded an impression." : "Rewarded ad recorded an impression.");

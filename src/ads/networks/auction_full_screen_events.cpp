@@ -11,7 +11,7 @@ namespace tw {
 
 void SubscribeAuctionFullScreen(Component& owner, const std::shared_ptr<AuctionAdNetwork>& network, AdFormat format,
                                 int& retry_attempt, std::function<void(const AdInfo&)> loaded,
-                                std::function<void()> load) {
+                                const std::function<void()>& load) {
   const bool inter = format == AdFormat::Interstitial;
   const Handle<Component> alive(&owner);
   auto& events = network->Events(format);

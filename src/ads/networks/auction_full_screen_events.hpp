@@ -16,6 +16,6 @@ namespace tw {
 /// `owner`, and no handler runs once the owner is gone.
 void SubscribeAuctionFullScreen(Component& owner, const std::shared_ptr<AuctionAdNetwork>& network, AdFormat format,
                                 int& retry_attempt, std::function<void(const AdInfo&)> loaded,
-                                std::function<void()> load);
+                                const std::function<void()>& load);
 
 }  // namespace tw

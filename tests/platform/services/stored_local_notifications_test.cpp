@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 
 namespace tw {
 namespace {
+
+constexpr const char* kBackup = "sim_local_notifications_corrupt";
 
 class StoredNotificationsTest : public test::WorldFixture {
  protected:
@@ -34,6 +37,12 @@ class StoredNotificationsTest : public test::WorldFixture {
     std::vector<std::string> out;
     for (const auto& n : list) out.push_back(n.intent_data);
     return out;
+  }
+  /// How many error lines contain `fragment`.
+  int Errors(std::string_view fragment) const {
+    const auto lines = log.Texts(LogLevel::Error);
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& line) { return line.find(fragment) != line.npos; }));
   }
   void Grant() {
     sim->RequestPermission();
@@ -158,6 +167,65 @@ TEST_F(StoredNotificationsTest, ADamagedStoreIsDroppedWithAWarningNamingTheKey) 
   EXPECT_TRUE(damaged.Scheduled().empty());
   EXPECT_TRUE(log.Contains("\"sim_local_notifications\" is unreadable"));
   EXPECT_FALSE(PrefsOf(world.Services()).HasKey(StoredLocalNotifications::kStoreKey));
+  EXPECT_EQ(Store()->GetString(kBackup, ""), R"({"scheduled":[{"title":5}]})");
+}
+
+// Text that does not read is set aside, byte for byte, before the fresh schedule is written; text that holds no
+// record at all is simply a first run.
+TEST_F(StoredNotificationsTest, UnreadableTextIsKeptUnderTheBackupKeyAndTheScheduleStartsFresh) {
+  struct Case {
+    std::string text;
+    bool kept;
+  };
+  for (const Case& c : std::vector<Case>{{"{bad", true},
+                                         {R"({"scheduled":"d0"})", true},
+                                         {R"({"scheduled":[{"fire_local_ms":"soon"}]})", true},
+                                         {"[1]", true},
+                                         {"\xff\xfe", true},
+                                         {"null", false},
+                                         {"  ", false}}) {
+    SCOPED_TRACE(c.text);
+    log.Clear();
+    auto store = std::make_shared<MemoryPrefs>();
+    store->SetString(StoredLocalNotifications::kStoreKey, c.text);
+    StoredLocalNotifications next_run(store);
+    EXPECT_TRUE(next_run.Scheduled().empty());
+    next_run.Schedule(At("d1", 10));
+    StoredLocalNotifications after(store);
+    EXPECT_EQ(after.Scheduled(), (std::vector<LocalNotification>{At("d1", 10)}));
+    EXPECT_EQ(store->GetString(kBackup, ""), c.kept ? c.text : "");
+    EXPECT_EQ(Errors("kept under sim_local_notifications_corrupt,"), c.kept ? 1 : 0);
+  }
+}
+
+// A store that cannot read the key, or cannot keep the unreadable text aside, must not lose it: the run keeps its
+// schedule in memory and never writes over the stored text.
+TEST_F(StoredNotificationsTest, TextThatCannotBeReadOrKeptAsideIsNeverWrittenOver) {
+  class NoBackups : public MemoryPrefs {
+   protected:
+    bool Store(std::string_view key, const PrefValue& value) override {
+      return key != kBackup && MemoryPrefs::Store(key, value);
+    }
+  };
+  auto other_kind = std::make_shared<MemoryPrefs>();
+  other_kind->SetInt(StoredLocalNotifications::kStoreKey, 7);
+  auto no_backups = std::make_shared<NoBackups>();
+  no_backups->SetString(StoredLocalNotifications::kStoreKey, "{bad");
+  for (const std::shared_ptr<PrefsStore>& store :
+       {std::shared_ptr<PrefsStore>(other_kind), std::shared_ptr<PrefsStore>(no_backups)}) {
+    log.Clear();
+    auto run = std::make_shared<StoredLocalNotifications>(store);
+    run->Attach(world);
+    run->Schedule(At("d0", 10));
+    run->RequestPermission();
+    Frames(1);
+    EXPECT_EQ(run->Scheduled(), (std::vector<LocalNotification>{At("d0", 10)})) << "the run goes on in memory";
+    EXPECT_EQ(run->Permission(), NotificationPermission::Granted);
+    EXPECT_EQ(Errors("this run does not save it"), 1);
+    EXPECT_FALSE(store->HasKey(kBackup));
+  }
+  EXPECT_EQ(other_kind->GetInt(StoredLocalNotifications::kStoreKey, 0), 7);
+  EXPECT_EQ(no_backups->GetString(StoredLocalNotifications::kStoreKey, ""), "{bad");
 }
 
 TEST_F(StoredNotificationsTest, AStoredFireTimeOutsideTheClocksRangeMakesTheStoreUnreadable) {
@@ -175,6 +243,7 @@ TEST_F(StoredNotificationsTest, AStoredFireTimeOutsideTheClocksRangeMakesTheStor
     EXPECT_TRUE(stored.Scheduled().empty());
     EXPECT_TRUE(log.Contains("\"sim_local_notifications\" is unreadable"));
     EXPECT_FALSE(Store()->HasKey(StoredLocalNotifications::kStoreKey));
+    EXPECT_TRUE(log.Contains("kept under sim_local_notifications_corrupt"));
   }
 }
 

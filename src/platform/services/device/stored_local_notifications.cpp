@@ -7,6 +7,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/json/json_record.hpp"
+#include "platform/prefs/prefs_backup.hpp"
 
 namespace tw {
 namespace {
@@ -158,17 +159,35 @@ bool StoredLocalNotifications::Tap(std::string_view intent_data) {
 
 StoredLocalNotifications::Lists& StoredLocalNotifications::Load() const {
   if (lists_) return *lists_;
-  lists_.emplace();
+  // Assigned rather than emplaced: clang cannot see the member defaults of a record nested in the class it is
+  // held by, and its optional then refuses a default emplace.
+  lists_ = Lists{};
+  const PrefStringRead text = store_->ReadString(kStoreKey);
+  if (text.status == PrefReadStatus::Unreadable) {
+    Log::Error(std::string("local notifications: stored \"") + kStoreKey +
+               "\" could not be read from the preferences store; it is kept as it is and this run does not save it");
+    leave_stored_ = true;
+    return *lists_;
+  }
   StoredNotifications stored;
-  JsonResult read = FromJson(store_->GetString(kStoreKey, ""), stored);
+  JsonResult read = FromJson(text.value, stored);
   const auto outside_the_clock = [](const StoredNotification& s) { return !CivilDateTime::InRange(s.fire_local_ms); };
   if (read.Ok() && (std::any_of(stored.scheduled.begin(), stored.scheduled.end(), outside_the_clock) ||
                     std::any_of(stored.shown.begin(), stored.shown.end(), outside_the_clock)))
     read = JsonResult::Failure("fire_local_ms: outside the clock's range");
   if (read.Failed()) {
-    // A damaged schedule is dropped, as a phone drops its alarms: the game schedules a new series at its start.
-    Log::Warning(std::string("local notifications: stored \"") + kStoreKey + "\" is unreadable (" + read.error +
-                 "); starting with no notifications");
+    // A damaged schedule is not used, as a phone drops its alarms: the game schedules a new series at its start.
+    // The text is kept aside all the same, like every stored record the game cannot read.
+    const std::string unreadable =
+        std::string("local notifications: stored \"") + kStoreKey + "\" is unreadable (" + read.error + ")";
+    const PrefsBackup backup = KeepBackup(*store_, kStoreKey, text.value);
+    if (!backup.kept) {
+      Log::Error(unreadable + " and could not be kept under " + backup.key +
+                 "; it is left as it is and this run does not save it");
+      leave_stored_ = true;
+      return *lists_;
+    }
+    Log::Error(unreadable + "; kept under " + backup.key + ", starting with no notifications");
     store_->DeleteKey(kStoreKey);
     return *lists_;
   }
@@ -180,11 +199,13 @@ StoredLocalNotifications::Lists& StoredLocalNotifications::Load() const {
 }
 
 void StoredLocalNotifications::Save() const {
+  const Lists& lists = Load();
+  if (leave_stored_) return;
   StoredNotifications stored;
-  for (const LocalNotification& n : Load().scheduled) stored.scheduled.push_back(ToStored(n));
-  for (const LocalNotification& n : Load().shown) stored.shown.push_back(ToStored(n));
-  if (Load().answer == NotificationPermission::Granted) stored.permission = kGranted;
-  if (Load().answer == NotificationPermission::Denied) stored.permission = kDenied;
+  for (const LocalNotification& n : lists.scheduled) stored.scheduled.push_back(ToStored(n));
+  for (const LocalNotification& n : lists.shown) stored.shown.push_back(ToStored(n));
+  if (lists.answer == NotificationPermission::Granted) stored.permission = kGranted;
+  if (lists.answer == NotificationPermission::Denied) stored.permission = kDenied;
   store_->SetString(kStoreKey, ToJson(stored));
 }
 

@@ -17,7 +17,8 @@ namespace tw {
 /// schedule does, together with the player's last answer to the permission, which a phone also keeps across runs.
 /// A notification is shown (logged) in the first frame at which the local clock of the world that ticks the
 /// service has reached its fire time and the player has granted the permission. Without the permission a due
-/// notification is dropped unseen.
+/// notification is dropped unseen. Stored text that does not read is kept under its backup key (KeepBackup) and the
+/// lists start empty.
 ///
 /// The permission answer is scripted: granted or denied in the frame after the request, or left pending until
 /// AnswerPermission (a player who takes their time). Answers and shows need the service attached to a world.
@@ -73,6 +74,8 @@ class StoredLocalNotifications final : public LocalNotifications,
   std::vector<NotificationChannel> channels_;
   std::optional<std::string> tapped_;
   mutable std::optional<Lists> lists_;
+  /// The stored text could not be read or kept aside: this run keeps its lists in memory and leaves the text as it is.
+  mutable bool leave_stored_ = false;
 };
 
 }  // namespace tw

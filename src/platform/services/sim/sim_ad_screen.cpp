@@ -33,8 +33,8 @@ bool SimAdScreen::Watched(std::uint64_t serial) {
   return player_closes_ && close_;
 }
 
-void SimAdScreen::Play(std::weak_ptr<SimSchedule> schedule, SimAd ad, bool close_early, std::function<void()> opened,
-                       std::function<void(std::uint64_t, bool)> finish) {
+void SimAdScreen::Play(const std::weak_ptr<SimSchedule>& schedule, SimAd ad, bool close_early,
+                       std::function<void()> opened, std::function<void(std::uint64_t, bool)> finish) {
   auto live = schedule.lock();
   if (!live) return;
   const bool rewarded = ad.rewarded;

@@ -49,7 +49,7 @@ class SimAdScreen : public std::enable_shared_from_this<SimAdScreen> {
   /// has its reward due) or the end of its run (with `close_early`, a scripted close a third of the way in,
   /// without the reward), whichever comes first, calls `finish` once with the ad's serial and whether a reward
   /// is due. `opened` is scheduled at once, before either. Nothing runs once the schedule's owner is gone.
-  void Play(std::weak_ptr<SimSchedule> schedule, SimAd ad, bool close_early, std::function<void()> opened,
+  void Play(const std::weak_ptr<SimSchedule>& schedule, SimAd ad, bool close_early, std::function<void()> opened,
             std::function<void(std::uint64_t serial, bool paid)> finish);
   /// The player closes the ad on screen: false when none is showing or it is already closing.
   bool Close();

@@ -6,7 +6,7 @@
 
 namespace tw {
 
-void ProvideSimulatedAds(World& world, std::shared_ptr<AdSimBehaviour> behaviour,
+void ProvideSimulatedAds(World& world, const std::shared_ptr<AdSimBehaviour>& behaviour,
                          std::vector<NativeAdCreative> creatives) {
   auto network_a = std::make_shared<SimAdNetworkA>(behaviour);
   network_a->Attach(world);

@@ -13,7 +13,7 @@ class World;
 /// Provides the simulated ad side of a world: the two ad networks (under AuctionAdNetwork and UnitAdNetwork) and
 /// the native ads (under NativeAdService), which fill as the second network's other formats do. All three answer as
 /// `behaviour` says and are ticked by `world`, in that order.
-void ProvideSimulatedAds(World& world, std::shared_ptr<AdSimBehaviour> behaviour,
+void ProvideSimulatedAds(World& world, const std::shared_ptr<AdSimBehaviour>& behaviour,
                          std::vector<NativeAdCreative> creatives = {});
 
 }  // namespace tw
