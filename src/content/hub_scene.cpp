@@ -377,6 +377,7 @@ Controls PlaceControls(World& world, const HubSettings& s, const Boat& b) {
   c.panel->item_ui_tray = "ItemUITray";
   c.panel->trs_strip = strip.GetHandle();
   c.panel->item_spacing = 200;
+  c.panel->belt_places = 3;  // the strip is 590 wide and an item 170
   b.zones_watcher->controlButton = Handle<ControlButton>(c.panel);
   return c;
 }

@@ -1,5 +1,7 @@
 #include "fishing/control_button.hpp"
 
+#include <cmath>
+
 #include "fishing/audio_manager.hpp"
 #include "fishing/game_manager.hpp"
 #include "fishing/item_ui_tray.hpp"
@@ -42,6 +44,7 @@ void ControlButton::OnPhysicsStep() {
 void ControlButton::OnFrame() {
   const HookLauncherPort* launcher = hookLauncher.Get();
   if (launcher && launcher->launcherState() != HookLauncherState::Idle) SetActiveInteractionButton(false);
+  MoveDishesIntoFreePlaces();
 }
 
 void ControlButton::SetActiveInteractionButton(bool active) { SetShown(interactionButton, active); }
@@ -70,6 +73,26 @@ void ControlButton::BuildBeltItems() {
       rect->anchor_offset.x = item_spacing * static_cast<float>(list_item_ui_tray.size());
     list_item_ui_tray.push_back(Handle<ItemUITray>(item));
   }
+}
+
+void ControlButton::MoveDishesIntoFreePlaces() {
+  if (belt_places <= 0 || !(item_spacing > 0)) return;
+  // Dishes within the belt keep their places (a finger may be on its way to one); only those past its end move.
+  std::vector<bool> taken(static_cast<std::size_t>(belt_places), false);
+  std::vector<RectTransform*> waiting;
+  for (const Handle<ItemUITray>& handle : list_item_ui_tray) {
+    ItemUITray* item = handle.Get();
+    RectTransform* rect = item ? item->GetNode().GetComponent<RectTransform>() : nullptr;
+    if (!rect || !item->GetNode().ActiveFlag()) continue;
+    const long place = std::lround(rect->anchor_offset.x / item_spacing);
+    if (place >= 0 && place < belt_places)
+      taken[static_cast<std::size_t>(place)] = true;
+    else
+      waiting.push_back(rect);
+  }
+  auto next = waiting.begin();
+  for (int place = 0; place < belt_places && next != waiting.end(); ++place)
+    if (!taken[static_cast<std::size_t>(place)]) (*next++)->anchor_offset.x = item_spacing * static_cast<float>(place);
 }
 
 void ControlButton::SetActiveBelt(bool active) {

@@ -48,11 +48,15 @@ class ControlButton : public Component {
   Handle<Node> trs_strip;
   /// Distance between the anchored x of two neighbouring belt items.
   float item_spacing = 0;
+  /// How many items the belt's strip shows (0: as many as there are dishes). A dish queued past them moves up into
+  /// the first place a served dish left, so a bag larger than the belt can still be served in one visit.
+  int belt_places = 0;
   bool is_active_belt = false;
   TweenHandle tween_belt;
 
  private:
   void BuildBeltItems();
+  void MoveDishesIntoFreePlaces();
 };
 
 }  // namespace tw

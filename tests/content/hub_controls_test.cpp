@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/hub_fixture.hpp"
 #include "fishing/item_ui_tray.hpp"
@@ -161,6 +162,58 @@ TEST_F(HubControlsTest, TheBeltIsBuiltOncePerVisitAndAServedDishStaysHidden) {
   EXPECT_EQ(Panel().list_item_ui_tray.size(), 2u);
   EXPECT_FALSE(Panel().list_item_ui_tray[0]->GetNode().ActiveFlag());
   EXPECT_TRUE(Panel().list_item_ui_tray[1]->GetNode().ActiveFlag());
+}
+
+// Places on the belt, as the anchored x of each item over the spacing; -1 for a served (hidden) dish.
+std::vector<int> Places(ControlButton& panel) {
+  std::vector<int> places;
+  for (const Handle<ItemUITray>& item : panel.list_item_ui_tray) {
+    const Node& node = item->GetNode();
+    places.push_back(node.ActiveFlag() ? static_cast<int>(std::lround(
+                                             node.GetComponent<RectTransform>()->anchor_offset.x / panel.item_spacing))
+                                       : -1);
+  }
+  return places;
+}
+
+struct BeltServeCase {
+  int dishes;
+  std::vector<int> served;  // belt items tapped, in order
+  std::vector<int> places;  // then
+};
+
+TEST_F(HubControlsTest, ADishPastTheBeltsEndMovesUpIntoThePlaceAServedDishLeft) {
+  const BeltServeCase cases[] = {
+      {3, {1}, {0, -1, 2}},                      // within the belt nothing moves
+      {5, {}, {0, 1, 2, 3, 4}},                  // nothing served: the last two wait past the end
+      {5, {1}, {0, -1, 2, 1, 4}},                // the first waiting dish takes the free place
+      {5, {2, 0}, {-1, 1, -1, 2, 0}},            // each freed place in turn, front of the queue first
+      {7, {0, 1, 2}, {-1, -1, -1, 0, 1, 2, 6}},  // three served in turn: the next three, in queue order
+      {4, {3, 0}, {-1, 1, 2, -1}},               // a waiting dish served from past the end frees no place
+  };
+  auto* counter = world.CreateNode("Counter")->AddComponent<FakeCounter>();
+  for (const BeltServeCase& c : cases) {
+    SCOPED_TRACE(c.dishes);
+    // A bag as big as the case needs: the queue is filled past the starting bag's capacity.
+    Inventory().scaledFish.clear();
+    for (int i = 0; i < c.dishes; ++i) {
+      auto dish = Species()->Clone();
+      dish->scaled = true;
+      dish->value = 100;
+      Inventory().scaledFish.push_back(dish);
+    }
+    Panel().list_item_ui_tray.clear();
+    Panel().SetActiveBelt(false);
+    Panel().SetActiveBelt(true);
+    ASSERT_EQ(Panel().list_item_ui_tray.size(), static_cast<size_t>(c.dishes));
+    for (int tapped : c.served) {
+      Panel().list_item_ui_tray[static_cast<size_t>(tapped)]->ClickMe();
+      Walker().is_feeding = false;
+      Run(0.02);
+    }
+    EXPECT_EQ(Places(Panel()), c.places);
+  }
+  EXPECT_FALSE(counter->fed.empty());
 }
 
 TEST_F(HubControlsTest, HidingTheBeltDuringItsSlideInSlidesOutFromWhereItStood) {

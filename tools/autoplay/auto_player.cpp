@@ -275,8 +275,8 @@ bool AutoPlayer::WalkTo(const SceneView& view, const char* zone_name) {
 }
 
 // The belt slides in at the counter while a customer waits: the first dish on it is the one to give. Dishes
-// served leave their places empty, and those past the belt's end are out of reach until the harbour is entered
-// again: once the belt is in place with none on the screen, serving is over for now.
+// past the belt's end move up into the places served ones leave; one still off the screen once the belt is in
+// place (all places taken by dishes it cannot reach) ends serving until the harbour is entered again.
 void AutoPlayer::Serve(const SceneView& view) {
   const Node* strip = view.Shown("Strip");
   if (!strip) return;
