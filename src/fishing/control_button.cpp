@@ -76,7 +76,7 @@ void ControlButton::BuildBeltItems() {
 }
 
 void ControlButton::MoveDishesIntoFreePlaces() {
-  if (belt_places <= 0 || !(item_spacing > 0)) return;
+  if (!is_active_belt || belt_places <= 0 || !(item_spacing > 0)) return;
   // Dishes within the belt keep their places (a finger may be on its way to one); only those past its end move.
   std::vector<bool> taken(static_cast<std::size_t>(belt_places), false);
   std::vector<RectTransform*> waiting;

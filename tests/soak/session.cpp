@@ -10,7 +10,7 @@ namespace tw::soak {
 std::vector<std::string> SessionCommand(const Session& session) {
   return {TW_AUTOPLAY_BINARY, "--data-dir", session.data_dir.string(), "--seed", std::to_string(session.seed),
           "--minutes", std::to_string(session.minutes),
-          // A session is half a minute of play: each errand hands on after one fish or one dish, so whatever the
+          // A session is under a minute of play: each errand hands on after one fish or one dish, so whatever the
           // bag holds at the start is caught, processed or paid for before the kill.
           "--batch", "1", "--ads", "scripted-fill"};
 }
