@@ -10,6 +10,7 @@ World& Component::GetWorld() const { return node_->GetWorld(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  ++GetWorld().running_version_;
   if (!created_ || destroy_requested_ || !node_->ActiveInTree()) return;
   World& w = GetWorld();
   if (enabled) {
@@ -18,6 +19,15 @@ void Component::SetEnabled(bool enabled) {
   } else {
     w.SendDisable(*this);
   }
+}
+
+void Component::OnFrame() { LeaveHook(kFrameHook); }
+void Component::OnPhysicsStep() { LeaveHook(kPhysicsStepHook); }
+void Component::OnAfterFrame() { LeaveHook(kAfterFrameHook); }
+
+void Component::LeaveHook(Hook hook) {
+  idle_hooks_ |= hook;
+  if (listed_) GetWorld().idle_hooks_[slot_] |= hook;
 }
 
 bool Component::IsRunning() const { return enabled_ && !destroy_requested_ && node_->ActiveInTree(); }

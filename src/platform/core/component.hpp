@@ -26,9 +26,11 @@ class Component : public Object {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnFrame() {}
-  virtual void OnPhysicsStep() {}
-  virtual void OnAfterFrame() {}
+  // The three callbacks the world walks every frame. A type that leaves one as it is is passed over from its first
+  // call on, so a frame costs only the components that use it.
+  virtual void OnFrame();
+  virtual void OnPhysicsStep();
+  virtual void OnAfterFrame();
   virtual void OnContactBegin(const Contact2D&) {}
   virtual void OnContactStay(const Contact2D&) {}
   virtual void OnContactEnd(const Contact2D&) {}
@@ -72,6 +74,10 @@ class Component : public Object {
   friend class Node;
   friend class World;
   friend class Scheduler;
+  // The every-frame callbacks, as bits of the world's list of which ones each component leaves as they are.
+  enum Hook : std::uint8_t { kFrameHook = 1, kPhysicsStepHook = 2, kAfterFrameHook = 4, kEveryHook = 7 };
+  void LeaveHook(Hook hook);
+
   Node* node_ = nullptr;  // owner; a component never outlives its node
   std::uint64_t sequence_ = 0;
   std::size_t slot_ = 0;                 // index in the world's running list, once merged into it
@@ -82,7 +88,8 @@ class Component : public Object {
   bool started_ = false;
   bool enable_sent_ = false;  // OnEnable delivered and not yet balanced by OnDisable
   bool destroy_requested_ = false;
-  bool in_batch_ = false;  // attached during a scene build or template instantiation, not yet created
+  bool in_batch_ = false;        // attached during a scene build or template instantiation, not yet created
+  std::uint8_t idle_hooks_ = 0;  // the every-frame callbacks its type leaves as they are, once seen
 };
 
 }  // namespace tw

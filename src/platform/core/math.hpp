@@ -82,6 +82,7 @@ inline float MoveTowards(float current, float target, float max_delta) {
 
 /// Rotates v by `degrees` counter-clockwise.
 inline Vec2 Rotate(Vec2 v, float degrees) {
+  if (degrees == 0) return v;  // most nodes are not turned: spare them the trigonometry of every transform
   float r = degrees * kDegToRad;
   float c = std::cos(r), s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c};

@@ -17,8 +17,15 @@ bool Node::ActiveInTree() const {
   return true;
 }
 
+void Node::SetLayer(int layer) {
+  if (layer_ == layer) return;
+  layer_ = layer;
+  ++world_->running_version_;
+}
+
 void Node::SetActive(bool active) {
   if (active_flag_ == active) return;
+  ++world_->running_version_;
   bool was = ActiveInTree();
   active_flag_ = active;
   bool now = ActiveInTree();
@@ -35,6 +42,7 @@ void Node::SetParent(Node* parent, bool keep_world) {
     Log::Error("cannot parent node '" + name_ + "' under its own descendant");
     return;
   }
+  ++world_->running_version_;
   Vec2 pos = Position();
   float rot = Rotation();
   Vec2 scale = WorldScale();

@@ -26,7 +26,7 @@ class Node : public Object {
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   int Layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer);
 
   World& GetWorld() const { return *world_; }
   Handle<Node> GetHandle() { return Handle<Node>(this); }

@@ -52,11 +52,11 @@ void World::Step(double raw_delta) {
   RunSystems("input", [&](WorldSystem& s) { s.Input(*this); });
   RunPhysics();
   RunPendingStarts();
-  RunComponents("OnFrame", [](Component& c) { c.OnFrame(); });
+  RunComponents("OnFrame", Component::kFrameHook, [](Component& c) { c.OnFrame(); });
   scheduler_.RunRoutines(false);
   scheduler_.RunInvokes();
   RunSystems("tweens", [&](WorldSystem& s) { s.Tweens(*this); });
-  RunComponents("OnAfterFrame", [](Component& c) { c.OnAfterFrame(); });
+  RunComponents("OnAfterFrame", Component::kAfterFrameHook, [](Component& c) { c.OnAfterFrame(); });
   RunSystems("after frame", [&](WorldSystem& s) { s.AfterFrame(*this); });
   FinishDestroys();
   ApplyPendingLoad();
@@ -75,10 +75,11 @@ void World::RunSystems(std::string_view what, Hook&& hook) {
 }
 
 template <class Callback>
-void World::RunComponents(const char* what, Callback&& callback) {
+void World::RunComponents(const char* what, std::uint8_t hook, Callback&& callback) {
   MergeAdded();
   // By index, as the list is only ever changed outside these walks: components added meanwhile wait in added_.
   for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (idle_hooks_[i] & hook) continue;
     Component* c = components_[i];
     if (c && c->started_ && c->IsRunning()) GuardedCall(*c, what, [&] { callback(*c); });
   }
@@ -91,7 +92,7 @@ void World::RunPhysics() {
   while (physics_accumulator_ >= time_.fixed_delta && steps < kMaxPhysicsStepsPerFrame) {
     physics_accumulator_ -= time_.fixed_delta;
     ++steps;
-    RunComponents("OnPhysicsStep", [](Component& c) { c.OnPhysicsStep(); });
+    RunComponents("OnPhysicsStep", Component::kPhysicsStepHook, [](Component& c) { c.OnPhysicsStep(); });
     RunSystems("physics step", [&](WorldSystem& s) { s.PhysicsStep(*this, time_.fixed_delta); });
     ++time_.physics_steps;
     scheduler_.RunRoutines(true);
@@ -274,6 +275,7 @@ void World::MergeAdded() {
   // Trailing holes go first, so the common case (everything new runs after everything listed) is an append.
   while (!components_.empty() && !components_.back()) {
     components_.pop_back();
+    idle_hooks_.pop_back();
     --component_holes_;
   }
   if (components_.empty() || RunsBefore(components_.back(), fresh.front())) {
@@ -281,6 +283,7 @@ void World::MergeAdded() {
       c->slot_ = components_.size();
       c->listed_ = true;
       components_.push_back(c);
+      idle_hooks_.push_back(c->idle_hooks_);
     }
     return;
   }
@@ -295,6 +298,13 @@ void World::MergeAdded() {
     components_[i]->slot_ = i;
     components_[i]->listed_ = true;
   }
+  RelistHooks();
+}
+
+void World::RelistHooks() {
+  idle_hooks_.resize(components_.size());
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    idle_hooks_[i] = components_[i] ? components_[i]->idle_hooks_ : std::uint8_t{Component::kEveryHook};
 }
 
 void World::SurviveSceneLoads(Node* node) {

@@ -42,6 +42,9 @@ class World {
   /// Runs one frame whose wall-clock length was `raw_delta` seconds.
   void Step(double raw_delta);
   const Time& GetTime() const { return time_; }
+  /// Changes whenever a node or component may have started or stopped running, or a node changed layer: what a
+  /// cache learnt of which components run, and on which layers, holds while it stays the same.
+  std::uint64_t RunningVersion() const { return running_version_; }
   /// Takes effect from the next frame; reads back the requested value at once.
   void SetTimeScale(float scale);
   float TimeScale() const { return requested_time_scale_; }
@@ -168,7 +171,7 @@ class World {
   void RunSystems(std::string_view what, Hook&& hook);
   /// Runs one every-frame callback of every started, running component, in execution order.
   template <class Callback>
-  void RunComponents(const char* what, Callback&& callback);
+  void RunComponents(const char* what, std::uint8_t hook, Callback&& callback);
 
   // Lifecycle.
   void OnComponentAttached(Component& c);
@@ -187,6 +190,8 @@ class World {
   void SendEnable(Component& c);
   void SendDisable(Component& c);
   void MergeAdded();
+  /// Copies every listed component's idle hooks into `idle_hooks_`, after the list was reordered or squeezed.
+  void RelistHooks();
 
   // Destroys (world_destroy.cpp). Each costs what it removes: it leaves a hole in the running list (squeezed out
   // once holes make up half of it), the other lists are swept once a batch, and whatever was destroyed stays
@@ -221,12 +226,16 @@ class World {
   std::vector<std::shared_ptr<Node>> roots_;
   std::vector<Component*> components_;  // every live component, by execution order then creation; null: a hole
   std::size_t component_holes_ = 0;
+  // By slot of `components_`: the hooks each leaves as they are (every hook for a hole). A walk reads this row
+  // instead of every component, which keeps thousands of colliders and pictures out of the frame's memory traffic.
+  std::vector<std::uint8_t> idle_hooks_;
   std::vector<Component*> added_;  // attached since the last merge
   std::vector<Component*> pending_start_;
   std::vector<Handle<Node>> destroy_queue_;
   std::vector<Component*> component_destroy_queue_;
   std::vector<DelayedDestroy> delayed_destroys_;
   std::uint64_t next_sequence_ = 0;
+  std::uint64_t running_version_ = 0;
   int batch_depth_ = 0;
   std::vector<Component*> batch_;
   std::vector<std::shared_ptr<Object>> graveyard_;  // destroyed this batch, freed once the lists let go of them

@@ -21,11 +21,13 @@ void World::Destroy(Node* node, double delay_seconds) {
 void World::Destroy(Component* component) {
   if (!component || component->IsDestroyed() || component->destroy_requested_) return;
   component->destroy_requested_ = true;
+  ++running_version_;
   component_destroy_queue_.push_back(component);
 }
 
 void World::RequestDestroy(Node& node) {
   if (node.destroy_requested_) return;
+  ++running_version_;
   std::vector<Node*> stack{&node};
   while (!stack.empty()) {
     Node* n = stack.back();
@@ -100,6 +102,7 @@ void World::MarkDestroyed(Component& c) {
   c.destroyed_ = true;
   if (c.listed_) {
     components_[c.slot_] = nullptr;
+    idle_hooks_[c.slot_] = Component::kEveryHook;
     c.listed_ = false;
     ++component_holes_;
   }
@@ -134,6 +137,7 @@ void World::SweepDestroyed() {
     std::erase(components_, nullptr);
     component_holes_ = 0;
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+    RelistHooks();
   }
   // Freed last, so whatever their destructors reach finds every list already clean.
   std::vector<std::shared_ptr<Object>> dead;

@@ -33,8 +33,9 @@ void LayerGrids::Refit(int layer, int proxy, b2Vec2 displacement) {
   if (proxy == kNoProxy) return;
   const std::size_t slot = Slot(layer);
   CellGrid& grid = grids_[slot];
-  // A proxy still inside its fattened box stays where it is filed: refitting a resting fish costs nothing.
-  if (grid.MoveProxy(proxy, CurrentBox(*FixtureOf(grid, proxy)), displacement)) ++versions_[slot];
+  // A proxy still inside its fattened box stays where it is filed: refitting a resting fish costs little.
+  grid.MoveProxy(proxy, CurrentBox(*FixtureOf(grid, proxy)), displacement);
+  ++versions_[slot];
 }
 
 }  // namespace tw::physics_detail

@@ -42,7 +42,8 @@ class LayerGrids {
       if (counts_[slot] > 0) visit(grids_[slot]);
   }
 
-  /// Changes whenever a proxy of `layer` comes, goes or is re-filed with a new box.
+  /// Changes whenever a proxy of `layer` comes, goes or is refitted, even inside its fattened box: what was
+  /// learnt of a layer's shapes holds while it stays the same.
   std::uint64_t Version(int layer) const { return versions_[Slot(layer)]; }
 
   static b2Fixture* FixtureOf(const CellGrid& grid, int proxy) {

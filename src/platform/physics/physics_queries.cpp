@@ -5,6 +5,7 @@
 
 #include <box2d/b2_distance.h>
 
+#include "platform/core/world.hpp"
 #include "platform/physics/box2d_math.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/layer_grids.hpp"
@@ -130,17 +131,18 @@ bool PhysicsSystem::SightBlocked(Vec2 from, Vec2 to, LayerMask mask) const {
   const float distance = Vec2::Distance(from, to);
   if (dir == Vec2{} || !Finite(dir) || !(distance > 0) || !Finite(from) || !Finite(to)) return false;
   if (distance > kMaxCastDistance) return RayBlocked(from, to - from, distance, mask);
-  if (!sight_fan_->Fits(to, mask, *query_grids_)) sight_fan_->Build(to, mask, *query_grids_);
+  const physics_detail::SightFan::Stamp stamp{to, mask, world_ ? world_->RunningVersion() : 0};
+  if (!sight_fan_->Fits(stamp, *query_grids_))
+    sight_fan_->Build(stamp, *query_grids_, [mask](b2Fixture* f) { return Eligible(ColliderOf(f), mask); });
   // The very line RayBlocked casts, tested against the fan's candidates instead of a walk of the grid.
   b2RayCastInput input;
   input.p1 = ToB2(from);
   input.p2 = ToB2(from + dir * distance);
   input.maxFraction = 1.0f;
-  // Most candidates only share the line's direction: the shape test comes first, as it rules them out without
-  // reading the collider's node.
+  // The fan holds only colliders that take part in queries: the shape test alone decides.
   return sight_fan_->AnyOnLine(from, [&](b2Fixture* f) {
     b2RayCastOutput out;
-    return f->RayCast(&out, input, 0) && Eligible(ColliderOf(f), mask);
+    return f->RayCast(&out, input, 0);
   });
 }
 

@@ -187,6 +187,7 @@ void PhysicsSystem::WriteBack(Body2D& body) {
 void PhysicsSystem::Add(Collider2D& collider) {
   if (collider.registered_) return;
   collider.registered_ = true;
+  world_ = &collider.GetWorld();
   colliders_.push_back(&collider);
   Sync(collider, true);
 }

@@ -117,6 +117,7 @@ class PhysicsSystem final : public WorldSystem {
   std::vector<Collider2D*> colliders_;
   ContactTracker tracker_;
   std::uint64_t next_collider_id_ = 0;
+  const World* world_ = nullptr;  // the world of the colliders, known from the first one added
 };
 
 /// The physics system of `world`, added on first use.

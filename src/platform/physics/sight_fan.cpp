@@ -5,8 +5,10 @@
 #include <cfloat>
 #include <cmath>
 
-#include "platform/physics/cell_grid.hpp"
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 
+#include "platform/physics/cell_grid.hpp"
 #include "platform/physics/layer_grids.hpp"
 
 namespace tw::physics_detail {
@@ -33,9 +35,10 @@ float Around(float turn) {
 
 }  // namespace
 
-bool SightFan::Fits(Vec2 eye, LayerMask mask, const LayerGrids& grids) const {
-  if (!built_ || !(eye == eye_) || !(mask == mask_)) return false;
-  for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1) {
+bool SightFan::Fits(const Stamp& stamp, const LayerGrids& grids) const {
+  if (!built_ || !(stamp.eye == stamp_.eye) || !(stamp.mask == stamp_.mask) || stamp.running != stamp_.running)
+    return false;
+  for (std::uint32_t bits = stamp.mask.bits; bits != 0; bits &= bits - 1) {
     const int layer = std::countr_zero(bits);
     if (versions_[static_cast<std::size_t>(layer)] != grids.Version(layer)) return false;
   }
@@ -52,65 +55,109 @@ bool SightFan::Covers(const Entry& e, float turn) {
   return off >= e.from && off <= e.to;
 }
 
-void SightFan::Build(Vec2 eye, LayerMask mask, const LayerGrids& grids) {
-  eye_ = eye;
-  mask_ = mask;
+void SightFan::Build(const Stamp& stamp, const LayerGrids& grids, const std::function<bool(b2Fixture*)>& takes_part) {
+  stamp_ = stamp;
   for (int layer = 0; layer < LayerGrids::kLayers; ++layer)
     versions_[static_cast<std::size_t>(layer)] = grids.Version(layer);
   built_ = true;
   entries_.clear();
   around_.clear();
-  for (auto& sector : sectors_) sector.clear();
   struct All {
     bool QueryCallback(int proxy) {
-      fan->Add(LayerGrids::FixtureOf(*grid, proxy), grid->GetFatAABB(proxy));
+      b2Fixture* f = LayerGrids::FixtureOf(*grid, proxy);
+      if ((*takes_part)(f)) fan->Add(f, grid->GetFatAABB(proxy));
       return true;
     }
     SightFan* fan;
     const CellGrid* grid;
-  } all{this, nullptr};
+    const std::function<bool(b2Fixture*)>* takes_part;
+  } all{this, nullptr, &takes_part};
   b2AABB everywhere;
   everywhere.lowerBound.Set(-FLT_MAX, -FLT_MAX);
   everywhere.upperBound.Set(FLT_MAX, FLT_MAX);
-  grids.ForEach(mask, [&](const CellGrid& grid) {
+  grids.ForEach(stamp.mask, [&](const CellGrid& grid) {
     all.grid = &grid;
     grid.Query(&all, everywhere);
   });
+  FileBySector();
+  wall_reach_.fill(kNoWall);
+  for (const Entry& e : entries_) AddWall(e);
+}
+
+void SightFan::FileBySector() {
   // Nearest first: a line stops at the first collider farther from the eye than its start, and a long line
-  // through a crowd meets its blocker among the first.
-  for (auto& sector : sectors_)
-    std::sort(sector.begin(), sector.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return entries_[a].near < entries_[b].near; });
+  // through a crowd meets its blocker among the first. Filed in that order, every sector is in that order too.
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.near < b.near; });
+  auto each_sector = [](const Entry& e, auto&& visit) {
+    for (int s = e.first_sector;; s = (s + 1) % kSectors) {
+      visit(static_cast<std::size_t>(s));
+      if (s == e.last_sector) break;
+    }
+  };
+  first_.fill(0);
+  for (const Entry& e : entries_) each_sector(e, [&](std::size_t s) { ++first_[s + 1]; });
+  for (std::size_t s = 0; s < kSectors; ++s) first_[s + 1] += first_[s];
+  members_.resize(first_[kSectors]);
+  std::array<std::uint32_t, kSectors> next;
+  std::copy(first_.begin(), first_.end() - 1, next.begin());
+  for (std::uint32_t i = 0; i < entries_.size(); ++i)
+    each_sector(entries_[i], [&](std::size_t s) { members_[next[s]++] = i; });
+}
+
+void SightFan::AddWall(const Entry& e) {
+  const b2Shape* shape = e.fixture->GetShape();
+  if (shape->GetType() != b2Shape::e_polygon) return;
+  const auto& polygon = *static_cast<const b2PolygonShape*>(shape);
+  const b2Transform& pose = e.fixture->GetBody()->GetTransform();
+  // The polygon lies inside its box, so its corners, like the box's, lie less than half a turn from the centre.
+  float from = kFullTurn, to = -kFullTurn, reach = 0;
+  for (int i = 0; i < polygon.m_count; ++i) {
+    const b2Vec2 corner = b2Mul(pose, polygon.m_vertices[i]);
+    const Vec2 d{corner.x - stamp_.eye.x, corner.y - stamp_.eye.y};
+    const float off = Wrapped(Turn(d) - e.centre);
+    from = std::min(from, off);
+    to = std::max(to, off);
+    reach = std::max(reach, d.Length());
+  }
+  // Kept clear of the polygon's own outline: a line along its edge is no sure crossing.
+  from += kSlack;
+  to -= kSlack;
+  reach += kSlack;
+  const float sector_turn = kFullTurn / kSectors;
+  const int first = SectorOf(Around(e.centre + from));
+  const int last = SectorOf(Around(e.centre + to));
+  for (int s = first;; s = (s + 1) % kSectors) {
+    const float lo = Wrapped(static_cast<float>(s) * sector_turn - e.centre);
+    float& wall = wall_reach_[static_cast<std::size_t>(s)];
+    if (lo >= from && lo + sector_turn <= to) wall = std::min(wall, reach);
+    if (s == last) break;
+  }
 }
 
 void SightFan::Add(b2Fixture* fixture, const b2AABB& box) {
   const Vec2 lo{box.lowerBound.x - kSlack, box.lowerBound.y - kSlack};
   const Vec2 hi{box.upperBound.x + kSlack, box.upperBound.y + kSlack};
-  if (eye_.x >= lo.x && eye_.x <= hi.x && eye_.y >= lo.y && eye_.y <= hi.y) {
+  const Vec2 eye = stamp_.eye;
+  if (eye.x >= lo.x && eye.x <= hi.x && eye.y >= lo.y && eye.y <= hi.y) {
     around_.push_back(fixture);
     return;
   }
   // Seen from outside, a box spans less than half a turn, so its corners lie less than half a turn either way of
   // the direction of its centre.
-  Entry e{fixture, Turn((lo + hi) * 0.5f - eye_), 0, 0, 0};
+  Entry e{fixture, Turn((lo + hi) * 0.5f - eye), 0, 0, 0, 0, 0};
   for (Vec2 corner : {lo, hi, Vec2{lo.x, hi.y}, Vec2{hi.x, lo.y}}) {
-    const float off = Wrapped(Turn(corner - eye_) - e.centre);
+    const float off = Wrapped(Turn(corner - eye) - e.centre);
     e.from = std::min(e.from, off);
     e.to = std::max(e.to, off);
   }
   e.from -= kSlack;
   e.to += kSlack;
-  const float dx = std::max({lo.x - eye_.x, 0.0f, eye_.x - hi.x});
-  const float dy = std::max({lo.y - eye_.y, 0.0f, eye_.y - hi.y});
+  const float dx = std::max({lo.x - eye.x, 0.0f, eye.x - hi.x});
+  const float dy = std::max({lo.y - eye.y, 0.0f, eye.y - hi.y});
   e.near = std::sqrt(dx * dx + dy * dy) - kSlack;
-  const auto index = static_cast<std::uint32_t>(entries_.size());
+  e.first_sector = SectorOf(Around(e.centre + e.from));
+  e.last_sector = SectorOf(Around(e.centre + e.to));
   entries_.push_back(e);
-  const int first = SectorOf(Around(e.centre + e.from));
-  const int last = SectorOf(Around(e.centre + e.to));
-  for (int s = first;; s = (s + 1) % kSectors) {
-    sectors_[static_cast<std::size_t>(s)].push_back(index);
-    if (s == last) break;
-  }
 }
 
 }  // namespace tw::physics_detail

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include <box2d/b2_collision.h>
@@ -20,23 +22,39 @@ class LayerGrids;
 /// its start, instead of walking the grid along its whole length. Many sight lines to one point (every fish to the
 /// hook) then cost about the same however far they reach. The boxes are the grids' fattened ones, so the sectors
 /// hold every collider a line could meet; each candidate is still tested against the exact line.
+///
+/// A sector also knows how far its nearest wall reaches: the nearest convex polygon that fills the whole sector.
+/// Any line in the sector that starts beyond that distance crosses the polygon, so a long line is settled by one
+/// number instead of by the shape test of every collider nearer than its start. That holds while the fan fits:
+/// it is built again whenever a collider of its layers comes, goes or moves at all, and whenever any collider may
+/// have started or stopped taking part in queries (the colliders that do not are left out of it).
 class SightFan {
  public:
-  /// Whether the fan was built for `eye` and `mask` from grids that have not changed since.
-  bool Fits(Vec2 eye, LayerMask mask, const LayerGrids& grids) const;
-  void Build(Vec2 eye, LayerMask mask, const LayerGrids& grids);
+  struct Stamp {
+    Vec2 eye;
+    LayerMask mask;
+    std::uint64_t running = 0;  // the world's running version
+  };
+
+  /// Whether the fan was built for this stamp from grids whose colliders have not come, gone or moved since.
+  bool Fits(const Stamp& stamp, const LayerGrids& grids) const;
+  /// Builds the fan of the fixtures of the stamp's layers that `takes_part` keeps.
+  void Build(const Stamp& stamp, const LayerGrids& grids, const std::function<bool(b2Fixture*)>& takes_part);
 
   /// Calls `test(fixture)` for every collider that could stand on a line from `from` to the eye, until it
-  /// returns true; returns whether one did.
-  template <class F>
-  bool AnyOnLine(Vec2 from, F&& test) const {
+  /// returns true; returns whether one did, or whether the line surely meets a wall.
+  template <class Test>
+  bool AnyOnLine(Vec2 from, Test&& test) const {
     for (b2Fixture* f : around_)
       if (test(f)) return true;
-    const Vec2 d = from - eye_;
+    const Vec2 d = from - stamp_.eye;
     const float reach = d.Length();
     const float turn = Turn(d);
-    for (std::uint32_t i : sectors_[SectorOf(turn)]) {
-      const Entry& e = entries_[i];
+    const int sector = SectorOf(turn);
+    if (reach > wall_reach_[static_cast<std::size_t>(sector)]) return true;
+    const std::uint32_t end = first_[static_cast<std::size_t>(sector) + 1];
+    for (std::uint32_t i = first_[static_cast<std::size_t>(sector)]; i < end; ++i) {
+      const Entry& e = entries_[members_[i]];
       if (e.near > reach) break;  // the rest of the sector lies farther away still
       if (Covers(e, turn) && test(e.fixture)) return true;
     }
@@ -51,24 +69,31 @@ class SightFan {
   }
 
  private:
-  static constexpr int kSectors = 256;
+  // Fine enough that a rock a few dozen units away fills whole sectors, so most long lines meet a wall.
+  static constexpr int kSectors = 1024;
+  static constexpr float kNoWall = std::numeric_limits<float>::infinity();
   struct Entry {
     b2Fixture* fixture;
     float centre, from, to;  // the box's directions (as Turn): centre, and the offsets of its edges from it
     float near;              // distance from the eye to the box
+    int first_sector, last_sector;
   };
 
   static int SectorOf(float turn);
   static bool Covers(const Entry& e, float turn);
   void Add(b2Fixture* fixture, const b2AABB& box);
+  void FileBySector();
+  void AddWall(const Entry& e);
 
-  Vec2 eye_;
-  LayerMask mask_;
+  Stamp stamp_;
   std::array<std::uint64_t, 32> versions_{};  // the grids' versions at the build, by layer
   bool built_ = false;
-  std::vector<Entry> entries_;
+  std::vector<Entry> entries_;      // nearest first
   std::vector<b2Fixture*> around_;  // boxes that hold the eye: in every direction
-  std::array<std::vector<std::uint32_t>, kSectors> sectors_;
+  // Sector s holds the entries members_[first_[s]] to members_[first_[s + 1] - 1], nearest first.
+  std::array<std::uint32_t, kSectors + 1> first_{};
+  std::vector<std::uint32_t> members_;
+  std::array<float, kSectors> wall_reach_{};  // kNoWall where no polygon fills the sector
 };
 
 }  // namespace tw::physics_detail

@@ -62,6 +62,56 @@ TEST_F(BulkDestroyTest, DestroyingMostSiblingsKeepsTheRestInOrderWithTheirRoutin
                                "c9.routine", "early.routine", "c1.call", "c5.call", "c9.call", "early.call"}));
 }
 
+// Components that leave the every-frame callbacks as they are are passed over without being read; the world keeps
+// a row of which ones do beside its list. That row must follow the list through holes, squeezes and merges, or a
+// frame would call the wrong component, or skip the right one.
+TEST_F(BulkDestroyTest, ComponentsWithoutFrameCallbacksArePassedOverAndTheRestKeepTheirOrder) {
+  struct Idle : Component {};
+  struct Stepper : Component {
+    Stepper(std::shared_ptr<Journal> out, std::string label, int order)
+        : out(std::move(out)), label(std::move(label)), order(order) {}
+    std::shared_ptr<Journal> out;
+    std::string label;
+    int order;
+    int ExecutionOrder() const override { return order; }
+    void OnPhysicsStep() override { out->push_back(label + ".step"); }
+    void OnAfterFrame() override { out->push_back(label + ".after"); }
+  };
+  const double frame = world.GetTime().fixed_delta;  // one physics step a frame
+  auto frame_calls = [&] {
+    journal->clear();
+    Frames(1, frame);
+    std::erase_if(*journal, [](const std::string& e) { return e.ends_with(".routine") || e.ends_with(".call"); });
+    return *journal;
+  };
+  std::vector<Node*> nodes;
+  for (int i = 0; i < 9; ++i) {
+    Node* n = world.CreateNode("n" + std::to_string(i));
+    n->AddComponent<Idle>();
+    if (i % 3 == 0) n->AddComponent<Worker>(journal, "w" + std::to_string(i));
+    if (i % 3 == 1) n->AddComponent<Stepper>(journal, "s" + std::to_string(i), 0);
+    n->AddComponent<Idle>();
+    n->AddComponent<Idle>();
+    nodes.push_back(n);
+  }
+  Frames(1, frame);
+  EXPECT_EQ(frame_calls(), (Journal{"s1.step", "s4.step", "s7.step", "w0.frame", "w3.frame", "w6.frame", "s1.after",
+                                    "s4.after", "s7.after"}));
+  // Holes, enough of them to squeeze the list.
+  for (int i : {0, 2, 4, 5, 8}) world.Destroy(nodes[static_cast<std::size_t>(i)]);
+  Frames(1, frame);
+  EXPECT_EQ(frame_calls(), (Journal{"s1.step", "s7.step", "w3.frame", "w6.frame", "s1.after", "s7.after"}));
+  // Newcomers that run first are merged in front; idle ones among them too.
+  Node* early = world.CreateNode("early");
+  early->AddComponent<Idle>();
+  early->AddComponent<Stepper>(journal, "early", -1);
+  early->AddComponent<Worker>(journal, "wEarly", -1);
+  world.CreateNode("late")->AddComponent<Worker>(journal, "wLate");
+  Frames(1, frame);
+  EXPECT_EQ(frame_calls(), (Journal{"early.step", "s1.step", "s7.step", "wEarly.frame", "w3.frame", "w6.frame",
+                                    "wLate.frame", "early.after", "s1.after", "s7.after"}));
+}
+
 TEST_F(BulkDestroyTest, AnUnloadWhoseDestroyedCallbacksReachOtherDoomedNodesSeesThemAsDestroyed) {
   struct Peer : Component {
     Handle<Node> other;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -245,6 +246,49 @@ TEST_F(QueryLayout, BlockedLinesFollowCollidersThatMoveComeAndGo) {
   EXPECT_TRUE(physics.SightBlocked({-6, 0}, target, LayerMask::Of({1})));
   world.Destroy(b);
   EXPECT_FALSE(physics.SightBlocked({-6, 0}, target, LayerMask::Of({1})));
+}
+
+// A long line behind a wall is settled by what the lines to its target learnt of that wall: every change to the
+// wall must be seen by the very next line, before any step, and a nudge too small to re-file it must count too.
+TEST(SightLines, ALineSettledByAWallFollowsEveryChangeToIt) {
+  struct Case {
+    const char* what;
+    std::function<void(World&, Node&)> change;
+  };
+  const Case cases[] = {
+      {"node deactivated", [](World&, Node& wall) { wall.SetActive(false); }},
+      {"parent deactivated",
+       [](World& world, Node& wall) {
+         Node* holder = world.CreateNode("holder");
+         wall.SetParent(holder, true);
+         holder->SetActive(false);
+       }},
+      {"collider disabled", [](World&, Node& wall) { wall.GetComponent<BoxCollider2D>()->SetEnabled(false); }},
+      {"destroy requested", [](World& world, Node& wall) { world.Destroy(&wall); }},
+      {"layer changed", [](World&, Node& wall) { wall.SetLayer(3); }},
+      {"moved less than its box's margin",
+       [](World& world, Node& wall) {
+         wall.SetPosition(wall.Position() + Vec2{0, -0.09f});
+         Physics(world).SyncTransforms();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World world;
+    PhysicsSystem& physics = Physics(world);
+    Node* wall = world.CreateNode("wall");
+    wall->SetPosition({5, 0});
+    wall->SetLayer(1);
+    wall->AddComponent<BoxCollider2D>()->SetSize({1, 4});
+    world.Step(1.0 / 60);
+    // It passes 0.09 above the wall's top-left corner once the wall is 0.09 lower, and crosses the wall before.
+    const Vec2 target{0, 0}, from{8, 3.4f};
+    ASSERT_TRUE(physics.SightBlocked(from, target, LayerMask::Of({1})));
+    c.change(world, *wall);
+    EXPECT_FALSE(physics.SightBlocked(from, target, LayerMask::Of({1})));
+    EXPECT_EQ(physics.SightBlocked(from, target, LayerMask::Of({1})),
+              physics.RayBlocked(from, target - from, Vec2::Distance(from, target), LayerMask::Of({1})));
+  }
 }
 
 TEST_F(PhysicsFixture, ShapesThatCannotBeBuiltAreReportedAndLeftOut) {
