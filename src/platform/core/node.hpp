@@ -143,24 +143,26 @@ class Node : public Object {
   void Attach(std::shared_ptr<Component> component);
   void ParentWorldFrame(Vec2& origin, float& rotation, Vec2& scale) const;
 
+  // What every frame reads of thousands of nodes (whether they run, where they are) comes first, so that it
+  // shares one or two cache lines; names, lists and bookkeeping follow.
   World* world_;
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
+  Node* parent_ = nullptr;
   bool active_flag_ = true;
   bool destroy_requested_ = false;
+  int layer_ = 0;
+  Vec2 local_position_;
+  float local_rotation_ = 0;
+  Vec2 local_scale_{1, 1};
+  std::uint64_t transform_version_ = 0;
+  float z_ = 0;
   bool persistent_ = false;           // survives scene loads (only meaningful on roots)
   bool children_to_compact_ = false;  // a child's destroy took effect this batch
   int scene_ = 0;                     // the scene this root belongs to
   std::uint64_t sequence_ = 0;
-  Node* parent_ = nullptr;
-  std::vector<std::shared_ptr<Node>> children_;
   std::vector<std::shared_ptr<Component>> components_;
-  Vec2 local_position_;
-  float local_rotation_ = 0;
-  Vec2 local_scale_{1, 1};
-  float z_ = 0;
-  std::uint64_t transform_version_ = 0;
+  std::vector<std::shared_ptr<Node>> children_;
+  std::string name_;
+  std::string tag_ = "Untagged";
 };
 
 }  // namespace tw

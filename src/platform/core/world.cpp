@@ -7,6 +7,7 @@
 
 #include "platform/core/guarded_call.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/prefetch.hpp"
 
 namespace tw {
 namespace {
@@ -78,11 +79,12 @@ template <class Callback>
 void World::RunComponents(const char* what, std::uint8_t hook, Callback&& callback) {
   MergeAdded();
   // By index, as the list is only ever changed outside these walks: components added meanwhile wait in added_.
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    if (idle_hooks_[i] & hook) continue;
-    Component* c = components_[i];
-    if (c && c->started_ && c->IsRunning()) GuardedCall(*c, what, [&] { callback(*c); });
-  }
+  WalkAhead(
+      components_, [&](std::size_t i) { return (idle_hooks_[i] & hook) == 0; },
+      [&](std::size_t i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->IsRunning()) GuardedCall(*c, what, [&] { callback(*c); });
+      });
 }
 
 void World::RunPhysics() {

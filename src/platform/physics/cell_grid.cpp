@@ -90,7 +90,7 @@ void CellGrid::File(int proxy) {
   }
   p.cells = RangeOf(p.fat);
   for (int x = p.cells.x0; x <= p.cells.x1; ++x)
-    for (int y = p.cells.y0; y <= p.cells.y1; ++y) cells_[Key(x, y)].push_back(proxy);
+    for (int y = p.cells.y0; y <= p.cells.y1; ++y) cells_.At(Key(x, y)).push_back(proxy);
 }
 
 void CellGrid::Unfile(int proxy) {
@@ -102,10 +102,7 @@ void CellGrid::Unfile(int proxy) {
   }
   for (int x = p.cells.x0; x <= p.cells.x1; ++x)
     for (int y = p.cells.y0; y <= p.cells.y1; ++y) {
-      auto it = cells_.find(Key(x, y));
-      if (it == cells_.end()) continue;
-      std::erase(it->second, proxy);
-      if (it->second.empty()) cells_.erase(it);
+      std::erase(cells_.At(Key(x, y)), proxy);
     }
   p.cells = Range{};
 }

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <box2d/b2_collision.h>
+
+#include "platform/physics/cell_table.hpp"
 
 namespace tw::physics_detail {
 
@@ -70,7 +71,7 @@ class CellGrid {
 
   std::vector<Proxy> proxies_;
   std::vector<int> free_;
-  std::unordered_map<std::uint64_t, std::vector<int>> cells_;
+  CellTable cells_;
   std::vector<int> apart_;
   b2AABB reach_{{0, 0}, {0, 0}};  // holds every fat box filed so far: a cast is cut to it
   bool any_ = false;
@@ -92,15 +93,14 @@ void CellGrid::Query(T* callback, const b2AABB& box) const {
     return true;
   };
   // A box wider than the filled cells (a query of everything) walks the cells there are instead.
-  if (CellCount(box) > static_cast<double>(cells_.size())) {
-    for (const auto& [key, ids] : cells_)
-      if (!visit(ids)) return;
+  if (CellCount(box) > static_cast<double>(cells_.Size())) {
+    cells_.ForEach(visit);
     return;
   }
   const Range r = RangeOf(box);
   for (int x = r.x0; x <= r.x1; ++x)
     for (int y = r.y0; y <= r.y1; ++y)
-      if (auto it = cells_.find(Key(x, y)); it != cells_.end() && !visit(it->second)) return;
+      if (const std::vector<int>* ids = cells_.Find(Key(x, y)); ids && !visit(*ids)) return;
 }
 
 template <class T>
@@ -164,8 +164,8 @@ void CellGrid::RayCast(T* callback, const b2RayCastInput& input) const {
   const float dty = d.y != 0 ? kCell / std::fabs(d.y) : INFINITY;
   float t = t0;
   while (t <= std::min(t1, max_fraction)) {
-    if (auto it = cells_.find(Key(x, y)); it != cells_.end())
-      for (int id : it->second)
+    if (const std::vector<int>* ids = cells_.Find(Key(x, y)))
+      for (int id : *ids)
         if (!test(id)) return;
     if (tx < ty) {
       t = tx;

@@ -7,6 +7,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
+#include "platform/core/prefetch.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/body2d.hpp"
 #include "platform/physics/box2d_math.hpp"
@@ -331,7 +332,8 @@ void PhysicsSystem::BuildFixtures(Collider2D& c, b2Body& carrier, const ShapeGeo
 
 void PhysicsSystem::SyncTransforms() {
   for (Body2D* b : bodies_) SyncBody(*b);
-  for (Collider2D* c : colliders_) Sync(*c, false);
+  WalkAhead(
+      colliders_, [](std::size_t) { return true; }, [&](std::size_t i) { Sync(*colliders_[i], false); });
 }
 
 void PhysicsSystem::PhysicsStep(World& world, float dt) {

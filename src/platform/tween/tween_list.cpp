@@ -85,7 +85,10 @@ void TweenList::Step(const Time& time) {
 
   // Tweens made during this loop go to pending_, so the loop sees a fixed list and they start next frame.
   const std::size_t count = active_.size();
+  // Records live apart on the heap: ask for the next ones early, so a few thousand fades do not wait in turn.
+  constexpr std::size_t kAhead = 8;
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(active_[i + kAhead].get());
     TweenRecord& r = *active_[i];
     if (!r.alive) continue;
     if (!OwnerAlive(r)) {
