@@ -1,6 +1,12 @@
 // One frame of the sea with 30, 300 and 3,000 fish: the flock alone, and the fish health (line of sight to the
-// hook) alone. The sea grows with the count so the fish stay as dense as the spawners keep them in the hub, which
-// makes the neighbour queries of the flock cost the same per fish. "frame_share" is the frame's part of 11.1 ms.
+// hook) alone. "frame_share" is the frame's part of 11.1 ms.
+//
+// For the flock the sea grows with the count, so the fish stay as dense as the spawners keep them in the hub and
+// each fish has as many neighbours to weigh whatever the count. A fish's health asks nothing of other fish: its
+// frame is measured with every count in the hub's own sea and rocks, where each fish's line to the hook is as long
+// as in the game. In a sea grown with the count (BM_FishHealthGrownSeaFrame) the lines lengthen with the sea, three
+// times as large a share of the fish is hidden behind rocks at 3,000 as at 300, and each of those fades out: more work
+// a fish.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -40,10 +46,15 @@ class OutLauncher : public tw::HookLauncherPort {
   void SteerHook(float, tw::Vec2) override {}
 };
 
-enum class Part { kFlock, kHealth };
+// The hub's sea holds six rocks.
+constexpr int kHubRocks = 6;
 
-void BuildSea(tw::World& world, int count, Part part) {
-  const float scale = std::sqrt(static_cast<float>(count) / kBaseCount);
+enum class Part { kFlock, kHealth };
+enum class Sea { kGrowsWithCount, kHub };
+
+void BuildSea(tw::World& world, int count, Part part, Sea sea) {
+  const bool grows = sea == Sea::kGrowsWithCount;
+  const float scale = grows ? std::sqrt(static_cast<float>(count) / kBaseCount) : 1.0f;
   const float half = kWidth * scale / 2;
   const float bottom = -kDepth * scale;
   auto* manager = world.CreateNode("GameManager")->AddComponent<tw::GameManager>();
@@ -57,7 +68,7 @@ void BuildSea(tw::World& world, int count, Part part) {
   manager->trs_bound_left = place("Left", {-half, 0});
   manager->trs_bound_right = place("Right", {half, 0});
   manager->hook_launcher = tw::Handle<tw::HookLauncherPort>(world.CreateNode("Boat")->AddComponent<OutLauncher>());
-  for (int i = 0; i < count / 10; ++i) {
+  for (int i = 0; i < (grows ? count / 10 : kHubRocks); ++i) {
     tw::Node* rock = world.CreateNode("Rock");
     rock->SetLayer(tw::sea_layers::kObstacle);
     rock->SetPosition({tw::Random::Global().Range(-half, half), tw::Random::Global().Range(bottom, 0.0f)});
@@ -92,7 +103,7 @@ void BuildSea(tw::World& world, int count, Part part) {
 // seconds and then built again: the figure is the same however many frames the library chooses to run.
 constexpr int kFramesPerSea = 180;
 
-void SeaFrame(benchmark::State& state, Part part) {
+void SeaFrame(benchmark::State& state, Part part, Sea sea) {
   tw::Log::SetConsole(false);
   std::unique_ptr<tw::World> world;
   int frames = kFramesPerSea;
@@ -104,7 +115,7 @@ void SeaFrame(benchmark::State& state, Part part) {
       tw::Random::Global().Seed(7);
       world = std::make_unique<tw::World>();
       tw::Physics(*world);
-      BuildSea(*world, static_cast<int>(state.range(0)), part);
+      BuildSea(*world, static_cast<int>(state.range(0)), part, sea);
       frames = 0;
       state.ResumeTiming();
     }
@@ -116,18 +127,19 @@ void SeaFrame(benchmark::State& state, Part part) {
   state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kBudget;
 }
 
-void BM_FlockFrame(benchmark::State& state) { SeaFrame(state, Part::kFlock); }
-void BM_FishHealthFrame(benchmark::State& state) { SeaFrame(state, Part::kHealth); }
+void BM_FlockFrame(benchmark::State& state) { SeaFrame(state, Part::kFlock, Sea::kGrowsWithCount); }
+void BM_FishHealthFrame(benchmark::State& state) { SeaFrame(state, Part::kHealth, Sea::kHub); }
+void BM_FishHealthGrownSeaFrame(benchmark::State& state) { SeaFrame(state, Part::kHealth, Sea::kGrowsWithCount); }
 
-// The two halves of those frames apart. Drift: the same sea with every fish moved by the bench as far as a fish
-// swims in a frame, so the frame holds only what the physics does with moving colliders (their sync and the two
+// The two halves of the grown sea's health frame apart. Drift: that sea with every fish moved by the bench as far as a
+// fish swims in a frame, so the frame holds only what the physics does with moving colliders (their sync and the two
 // broad phases). Sight: every fish's line of sight to the hook, the queries alone, outside any frame.
 void BM_DriftFrame(benchmark::State& state) {
   tw::Log::SetConsole(false);
   tw::Random::Global().Seed(7);
   tw::World world;
   tw::Physics(world);
-  BuildSea(world, static_cast<int>(state.range(0)), Part::kHealth);
+  BuildSea(world, static_cast<int>(state.range(0)), Part::kHealth, Sea::kGrowsWithCount);
   std::vector<tw::Node*> fish = world.FindAllByTag("Fish");
   float heading = 0;
   for (auto _ : state) {
@@ -143,7 +155,7 @@ void BM_SightLines(benchmark::State& state) {
   tw::Random::Global().Seed(7);
   tw::World world;
   tw::PhysicsSystem& physics = tw::Physics(world);
-  BuildSea(world, static_cast<int>(state.range(0)), Part::kHealth);
+  BuildSea(world, static_cast<int>(state.range(0)), Part::kHealth, Sea::kGrowsWithCount);
   std::vector<tw::Vec2> eyes;
   for (tw::Node* f : world.FindAllByTag("Fish")) eyes.push_back(f->Position());
   const tw::Vec2 hook = OutLauncher().CurrentHookPosition();
@@ -156,6 +168,7 @@ void BM_SightLines(benchmark::State& state) {
 
 BENCHMARK(BM_FlockFrame)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FishHealthFrame)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FishHealthGrownSeaFrame)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DriftFrame)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SightLines)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 

@@ -35,23 +35,33 @@ bool Better(const RayHit2D& candidate, const std::optional<RayHit2D>& best) {
 }
 
 // The fixtures of the mask's layers whose boxes overlap `box`, each still to be shape-tested. The layer and the
-// running state are judged first, so nothing outside the query costs a shape test.
+// running state are judged first, so nothing outside the query costs a shape test. The candidates' fixtures,
+// colliders, nodes, bodies and shapes lie apart on the heap: they are asked for in waves, all of one kind at once,
+// so a query among thousands of fish waits for a few fetches instead of a chain of them per candidate.
 std::vector<b2Fixture*> Candidates(const LayerGrids& grids, const b2AABB& box, LayerMask mask) {
   struct Gather {
     bool QueryCallback(int proxy) {
       b2Fixture* f = LayerGrids::FixtureOf(*grid, proxy);
-      if (Eligible(ColliderOf(f), mask)) found.push_back(f);
+      __builtin_prefetch(f);
+      found.push_back(f);
       return true;
     }
     const CellGrid* grid;
-    LayerMask mask;
     std::vector<b2Fixture*> found;
-  } gather{nullptr, mask, {}};
+  } gather{nullptr, {}};
   grids.ForEach(mask, [&](const CellGrid& grid) {
     gather.grid = &grid;
     grid.Query(&gather, box);
   });
-  return std::move(gather.found);
+  std::vector<b2Fixture*>& found = gather.found;
+  for (b2Fixture* f : found) __builtin_prefetch(ColliderOf(f));
+  for (b2Fixture* f : found) {
+    __builtin_prefetch(f->GetBody());
+    __builtin_prefetch(f->GetShape());
+    if (const Collider2D* c = ColliderOf(f)) __builtin_prefetch(&c->GetNode());
+  }
+  std::erase_if(found, [mask](b2Fixture* f) { return !Eligible(ColliderOf(f), mask); });
+  return std::move(found);
 }
 
 std::vector<Collider2D*> SortedUnique(std::vector<Collider2D*> list) {
