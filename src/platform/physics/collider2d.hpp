@@ -63,6 +63,11 @@ class Collider2D : public Component {
   bool built_valid_ = false;
   Vec2 synced_position_;  // the node pose last given to own_body_
   float synced_rotation_ = 0;
+  // What the last sync saw: the transform versions of the node and its parents added up, the world's running
+  // version (a new parent changes it) and the trigger flag. While all three stay, the sync has nothing to do.
+  std::uint64_t synced_versions_ = 0;
+  std::uint64_t synced_running_ = ~std::uint64_t{0};
+  bool synced_trigger_ = false;
 };
 
 }  // namespace tw

@@ -226,6 +226,17 @@ void PhysicsSystem::RefitQueryProxies(b2Body& body, Vec2 displacement) {
 void PhysicsSystem::Sync(Collider2D& c, bool force) {
   if (!c.registered_) return;
   Body2D* owner = CarryingBody(c);
+  // Most colliders stand still (rocks, walls, chests): one walk up the node's parents tells that nothing moved,
+  // without working out the shape again.
+  std::uint64_t versions = 0;
+  for (const Node* n = &c.GetNode(); n; n = n->Parent()) versions += n->TransformVersion();
+  const std::uint64_t running = c.GetWorld().RunningVersion();
+  if (!force && c.built_valid_ && owner == c.owner_ && versions == c.synced_versions_ && running == c.synced_running_ &&
+      c.trigger_ == c.synced_trigger_ && c.query_layer_ == c.Layer())
+    return;
+  c.synced_versions_ = versions;
+  c.synced_running_ = running;
+  c.synced_trigger_ = c.trigger_;
   b2Body* carrier = nullptr;
   if (owner) {
     if (c.own_body_) {

@@ -291,6 +291,65 @@ TEST(SightLines, ALineSettledByAWallFollowsEveryChangeToIt) {
   }
 }
 
+// A collider that did not move is passed over by the sync; one whose node or any parent moved, turned, grew or
+// changed hands must be found where it now is after the next step. Every parent here has been placed once, so
+// moving the box under another parent leaves the sum of the transform versions up its line the same.
+TEST(QueriesFollowMovedParents, AColliderIsFoundWhereItsParentsPutIt) {
+  struct Case {
+    const char* what;
+    std::function<void(Node& root, Node& parent, Node& other, Node& box)> change;
+    Vec2 now, gone;
+  };
+  const Case cases[] = {
+      {"parent moved",
+       [](Node&, Node& parent, Node&, Node&) {
+         parent.SetPosition({5, 0});
+       },
+       {7, 0},
+       {2, 0}},
+      {"root moved",
+       [](Node& root, Node&, Node&, Node&) {
+         root.SetPosition({0, -6});
+       },
+       {2, -6},
+       {2, 0}},
+      {"parent turned", [](Node&, Node& parent, Node&, Node&) { parent.SetRotation(90); }, {0, 2}, {2, 0}},
+      {"parent grown",
+       [](Node&, Node& parent, Node&, Node&) {
+         parent.SetLocalScale({2, 2});
+       },
+       {4.6f, 0},
+       {2, 0}},
+      {"moved to another parent",
+       [](Node&, Node&, Node& other, Node& box) { box.SetParent(&other, false); },
+       {12, 0},
+       {2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World world;
+    PhysicsSystem& physics = Physics(world);
+    Node* root = world.CreateNode("root");
+    root->SetPosition({0, 0});
+    Node* parent = world.CreateNode("parent", root);
+    parent->SetPosition({0, 0});
+    Node* other = world.CreateNode("other");
+    other->SetPosition({10, 0});
+    Node* box = world.CreateNode("box", parent);
+    box->SetLocalPosition({2, 0});
+    auto* collider = box->AddComponent<BoxCollider2D>();
+    collider->SetSize({1, 1});
+    const double step = world.GetTime().fixed_delta;
+    world.Step(step);
+    ASSERT_EQ(physics.OverlapCircle({2, 0}, 0.1f), collider);
+    world.Step(step);  // a step with nothing moved
+    c.change(*root, *parent, *other, *box);
+    world.Step(step);
+    EXPECT_EQ(physics.OverlapCircle(c.now, 0.1f), collider);
+    EXPECT_EQ(physics.OverlapCircle(c.gone, 0.1f), nullptr);
+  }
+}
+
 TEST_F(PhysicsFixture, ShapesThatCannotBeBuiltAreReportedAndLeftOut) {
   Node* n = world.CreateNode("flat");
   n->AddComponent<BoxCollider2D>()->SetSize({0, 2});
