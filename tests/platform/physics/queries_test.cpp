@@ -295,55 +295,54 @@ TEST(SightLines, ALineSettledByAWallFollowsEveryChangeToIt) {
 // changed hands must be found where it now is after the next step. Every parent here has been placed once, so
 // moving the box under another parent leaves the sum of the transform versions up its line the same.
 TEST(QueriesFollowMovedParents, AColliderIsFoundWhereItsParentsPutIt) {
+  struct Tree {
+    Node *root, *parent, *other, *box;
+  };
   struct Case {
     const char* what;
-    std::function<void(Node& root, Node& parent, Node& other, Node& box)> change;
+    std::function<void(const Tree&)> change;
     Vec2 now, gone;
   };
   const Case cases[] = {
       {"parent moved",
-       [](Node&, Node& parent, Node&, Node&) {
-         parent.SetPosition({5, 0});
+       [](const Tree& t) {
+         t.parent->SetPosition({5, 0});
        },
        {7, 0},
        {2, 0}},
       {"root moved",
-       [](Node& root, Node&, Node&, Node&) {
-         root.SetPosition({0, -6});
+       [](const Tree& t) {
+         t.root->SetPosition({0, -6});
        },
        {2, -6},
        {2, 0}},
-      {"parent turned", [](Node&, Node& parent, Node&, Node&) { parent.SetRotation(90); }, {0, 2}, {2, 0}},
+      {"parent turned", [](const Tree& t) { t.parent->SetRotation(90); }, {0, 2}, {2, 0}},
       {"parent grown",
-       [](Node&, Node& parent, Node&, Node&) {
-         parent.SetLocalScale({2, 2});
+       [](const Tree& t) {
+         t.parent->SetLocalScale({2, 2});
        },
        {4.6f, 0},
        {2, 0}},
-      {"moved to another parent",
-       [](Node&, Node&, Node& other, Node& box) { box.SetParent(&other, false); },
-       {12, 0},
-       {2, 0}},
+      {"moved to another parent", [](const Tree& t) { t.box->SetParent(t.other, false); }, {12, 0}, {2, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     World world;
     PhysicsSystem& physics = Physics(world);
-    Node* root = world.CreateNode("root");
-    root->SetPosition({0, 0});
-    Node* parent = world.CreateNode("parent", root);
-    parent->SetPosition({0, 0});
-    Node* other = world.CreateNode("other");
-    other->SetPosition({10, 0});
-    Node* box = world.CreateNode("box", parent);
-    box->SetLocalPosition({2, 0});
-    auto* collider = box->AddComponent<BoxCollider2D>();
+    Tree t{world.CreateNode("root"), nullptr, world.CreateNode("other"), nullptr};
+    t.root->SetPosition({0, 0});
+    t.parent = world.CreateNode("parent", t.root);
+    t.parent->SetPosition({0, 0});
+    t.other->SetPosition({10, 0});
+    t.box = world.CreateNode("box", t.parent);
+    t.box->SetLocalPosition({2, 0});
+    auto* collider = t.box->AddComponent<BoxCollider2D>();
     collider->SetSize({1, 1});
     const double step = world.GetTime().fixed_delta;
     world.Step(step);
     ASSERT_EQ(physics.OverlapCircle({2, 0}, 0.1f), collider);
     world.Step(step);  // a step with nothing moved
-    c.change(*root, *parent, *other, *box);
+    c.change(t);
     world.Step(step);
     EXPECT_EQ(physics.OverlapCircle(c.now, 0.1f), collider);
     EXPECT_EQ(physics.OverlapCircle(c.gone, 0.1f), nullptr);
