@@ -4,33 +4,33 @@
 
 namespace tw::physics_detail {
 
-std::size_t CellTable::Home(std::uint64_t key) const {
+std::size_t CellTable::Probe(std::uint64_t key) const {
   // Neighbouring cells differ in a few low bits of either half of the key: mix them all over the word.
-  key ^= key >> 33;
-  key *= 0xff51afd7ed558ccdULL;
-  key ^= key >> 33;
-  return static_cast<std::size_t>(key) & (keys_.size() - 1);
+  std::uint64_t mixed = key ^ (key >> 33);
+  mixed *= 0xff51afd7ed558ccdULL;
+  mixed ^= mixed >> 33;
+  std::size_t i = static_cast<std::size_t>(mixed) & (keys_.size() - 1);
+  while (keys_[i] != key && keys_[i] != kFree) i = (i + 1) & (keys_.size() - 1);
+  return i;
 }
 
 const std::vector<int>* CellTable::Find(std::uint64_t key) const {
   if (keys_.empty()) return nullptr;
-  for (std::size_t i = Home(key);; i = (i + 1) & (keys_.size() - 1)) {
-    if (keys_[i] == key) return &lists_[places_[i]];
-    if (keys_[i] == kFree) return nullptr;
-  }
+  const std::size_t i = Probe(key);
+  return keys_[i] == key ? &lists_[places_[i]] : nullptr;
 }
 
 std::vector<int>& CellTable::At(std::uint64_t key) {
-  if ((lists_.size() + 1) * 2 > keys_.size()) Grow();
-  for (std::size_t i = Home(key);; i = (i + 1) & (keys_.size() - 1)) {
-    if (keys_[i] == key) return lists_[places_[i]];
-    if (keys_[i] == kFree) {
-      keys_[i] = key;
-      places_[i] = static_cast<std::uint32_t>(lists_.size());
-      list_keys_.push_back(key);
-      return lists_.emplace_back();
-    }
+  std::size_t i = keys_.empty() ? 0 : Probe(key);
+  if (!keys_.empty() && keys_[i] == key) return lists_[places_[i]];
+  if ((lists_.size() + 1) * 2 > keys_.size()) {
+    Grow();
+    i = Probe(key);
   }
+  keys_[i] = key;
+  places_[i] = static_cast<std::uint32_t>(lists_.size());
+  list_keys_.push_back(key);
+  return lists_.emplace_back();
 }
 
 void CellTable::Grow() {

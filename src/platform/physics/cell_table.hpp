@@ -15,7 +15,8 @@ class CellTable {
  public:
   /// The ids filed in the cell, or nullptr when it has no place.
   const std::vector<int>* Find(std::uint64_t key) const;
-  /// The ids filed in the cell, given a place if it has none. Valid until the next call of At.
+  /// The ids filed in the cell, given a place if it has none (the table grows only then). Valid until the next
+  /// call of At.
   std::vector<int>& At(std::uint64_t key);
   /// How many cells have a place, empty or not.
   std::size_t Size() const { return lists_.size(); }
@@ -32,7 +33,8 @@ class CellTable {
   // No cell has this key: a grid's cell coordinates stay far inside what 32 bits count.
   static constexpr std::uint64_t kFree = std::uint64_t{1} << 63;
 
-  std::size_t Home(std::uint64_t key) const;
+  /// The slot that holds `key`, or the free slot where it would go.
+  std::size_t Probe(std::uint64_t key) const;
   void Grow();
 
   std::vector<std::uint64_t> keys_;    // a power of two long, never more than half taken; kFree where free

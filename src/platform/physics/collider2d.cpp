@@ -19,7 +19,6 @@ void Collider2D::OnDestroy() { system_->Remove(*this); }
 void Collider2D::SetTrigger(bool trigger) {
   trigger_ = trigger;
   for (b2Fixture* f : fixtures_) f->SetSensor(trigger);
-  synced_running_ = ~std::uint64_t{0};  // its static body changes place at the next sync
 }
 
 int Collider2D::Layer() const { return GetNode().Layer(); }

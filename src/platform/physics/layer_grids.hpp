@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "platform/physics/cell_grid.hpp"
-
 #include "platform/physics/layer_mask.hpp"
 
 class b2Fixture;

@@ -5,6 +5,7 @@
 
 #include <box2d/b2_distance.h>
 
+#include "platform/core/prefetch.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/box2d_math.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -42,7 +43,7 @@ std::vector<b2Fixture*> Candidates(const LayerGrids& grids, const b2AABB& box, L
   struct Gather {
     bool QueryCallback(int proxy) {
       b2Fixture* f = LayerGrids::FixtureOf(*grid, proxy);
-      __builtin_prefetch(f);
+      Prefetch(f);
       found.push_back(f);
       return true;
     }
@@ -54,11 +55,11 @@ std::vector<b2Fixture*> Candidates(const LayerGrids& grids, const b2AABB& box, L
     grid.Query(&gather, box);
   });
   std::vector<b2Fixture*>& found = gather.found;
-  for (b2Fixture* f : found) __builtin_prefetch(ColliderOf(f));
+  for (b2Fixture* f : found) Prefetch(ColliderOf(f));
   for (b2Fixture* f : found) {
-    __builtin_prefetch(f->GetBody());
-    __builtin_prefetch(f->GetShape());
-    if (const Collider2D* c = ColliderOf(f)) __builtin_prefetch(&c->GetNode());
+    Prefetch(f->GetBody());
+    Prefetch(f->GetShape());
+    if (const Collider2D* c = ColliderOf(f)) Prefetch(&c->GetNode());
   }
   std::erase_if(found, [mask](b2Fixture* f) { return !Eligible(ColliderOf(f), mask); });
   return std::move(found);

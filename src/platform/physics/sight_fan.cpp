@@ -88,20 +88,14 @@ void SightFan::FileBySector() {
   // Nearest first: a line stops at the first collider farther from the eye than its start, and a long line
   // through a crowd meets its blocker among the first. Filed in that order, every sector is in that order too.
   std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.near < b.near; });
-  auto each_sector = [](const Entry& e, auto&& visit) {
-    for (int s = e.first_sector;; s = (s + 1) % kSectors) {
-      visit(static_cast<std::size_t>(s));
-      if (s == e.last_sector) break;
-    }
-  };
   first_.fill(0);
-  for (const Entry& e : entries_) each_sector(e, [&](std::size_t s) { ++first_[s + 1]; });
+  for (const Entry& e : entries_) ForSectors(e.first_sector, e.last_sector, [&](std::size_t s) { ++first_[s + 1]; });
   for (std::size_t s = 0; s < kSectors; ++s) first_[s + 1] += first_[s];
   members_.resize(first_[kSectors]);
   std::array<std::uint32_t, kSectors> next;
   std::copy(first_.begin(), first_.end() - 1, next.begin());
   for (std::uint32_t i = 0; i < entries_.size(); ++i)
-    each_sector(entries_[i], [&](std::size_t s) { members_[next[s]++] = i; });
+    ForSectors(entries_[i].first_sector, entries_[i].last_sector, [&](std::size_t s) { members_[next[s]++] = i; });
 }
 
 void SightFan::AddWall(const Entry& e) {
@@ -124,14 +118,10 @@ void SightFan::AddWall(const Entry& e) {
   to -= kSlack;
   reach += kSlack;
   const float sector_turn = kFullTurn / kSectors;
-  const int first = SectorOf(Around(e.centre + from));
-  const int last = SectorOf(Around(e.centre + to));
-  for (int s = first;; s = (s + 1) % kSectors) {
+  ForSectors(SectorOf(Around(e.centre + from)), SectorOf(Around(e.centre + to)), [&](std::size_t s) {
     const float lo = Wrapped(static_cast<float>(s) * sector_turn - e.centre);
-    float& wall = wall_reach_[static_cast<std::size_t>(s)];
-    if (lo >= from && lo + sector_turn <= to) wall = std::min(wall, reach);
-    if (s == last) break;
-  }
+    if (lo >= from && lo + sector_turn <= to) wall_reach_[s] = std::min(wall_reach_[s], reach);
+  });
 }
 
 void SightFan::Add(b2Fixture* fixture, const b2AABB& box) {

@@ -80,6 +80,14 @@ class SightFan {
   };
 
   static int SectorOf(float turn);
+  /// Calls `visit(sector)` for the sectors from `first` to `last`, counterclockwise, across the turn's start.
+  template <class F>
+  static void ForSectors(int first, int last, F&& visit) {
+    for (int s = first;; s = (s + 1) % kSectors) {
+      visit(static_cast<std::size_t>(s));
+      if (s == last) break;
+    }
+  }
   static bool Covers(const Entry& e, float turn);
   void Add(b2Fixture* fixture, const b2AABB& box);
   void FileBySector();

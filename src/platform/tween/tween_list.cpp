@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/log.hpp"
+#include "platform/core/prefetch.hpp"
 
 namespace tw {
 namespace {
@@ -88,7 +89,7 @@ void TweenList::Step(const Time& time) {
   // Records live apart on the heap: ask for the next ones early, so a few thousand fades do not wait in turn.
   constexpr std::size_t kAhead = 8;
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) __builtin_prefetch(active_[i + kAhead].get());
+    if (i + kAhead < count) Prefetch(active_[i + kAhead].get());
     TweenRecord& r = *active_[i];
     if (!r.alive) continue;
     if (!OwnerAlive(r)) {
